@@ -1,0 +1,35 @@
+//===-- RL78MCInstLower.h - Lower MachineInstr to MCInst --------*- C++ -*-===//
+//
+// Part of the LLVM Project, under the Apache License v2.0 with LLVM Exceptions.
+// See https://llvm.org/LICENSE.txt for license information.
+// SPDX-License-Identifier: Apache-2.0 WITH LLVM-exception
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef LLVM_LIB_TARGET_RL78_RL78MCINSTLOWER_H
+#define LLVM_LIB_TARGET_RL78_RL78MCINSTLOWER_H
+
+namespace llvm {
+class AsmPrinter;
+class MCContext;
+class MCInst;
+class MCOperand;
+class MachineInstr;
+class MachineOperand;
+
+/// Lowers MachineInstrs of the RL78 target to MCInsts.
+class RL78MCInstLower {
+  MCContext &Ctx;
+  AsmPrinter &Printer;
+
+public:
+  RL78MCInstLower(MCContext &Ctx, AsmPrinter &Printer)
+      : Ctx(Ctx), Printer(Printer) {}
+
+  void lower(const MachineInstr *MI, MCInst &OutMI) const;
+  bool lowerOperand(const MachineOperand &MO, MCOperand &MCOp) const;
+};
+
+} // namespace llvm
+
+#endif // LLVM_LIB_TARGET_RL78_RL78MCINSTLOWER_H

@@ -1,0 +1,25 @@
+//===-- RL78MCAsmInfo.cpp - RL78 asm properties ---------------------------===//
+//
+// Part of the LLVM Project, under the Apache License v2.0 with LLVM Exceptions.
+// See https://llvm.org/LICENSE.txt for license information.
+// SPDX-License-Identifier: Apache-2.0 WITH LLVM-exception
+//
+//===----------------------------------------------------------------------===//
+//
+// This file contains the definitions of the RL78ELFMCAsmInfo properties.
+//
+//===----------------------------------------------------------------------===//
+
+#include "RL78MCAsmInfo.h"
+
+using namespace llvm;
+
+void RL78ELFMCAsmInfo::anchor() {}
+
+RL78ELFMCAsmInfo::RL78ELFMCAsmInfo(const Triple &TT) {
+  CodePointerSize = 2;
+  CalleeSaveStackSlotSize = 2;
+  IsLittleEndian = true;
+  CommentString = ";";
+  SupportsDebugInformation = true;
+}

@@ -1,0 +1,30 @@
+# -*- Python -*-
+# lit configuration for the RL78 toolchain tests.
+
+import os
+
+import lit.formats
+from lit.llvm import llvm_config
+
+config.name = "RL78"
+config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
+config.suffixes = [".ll", ".s", ".test", ".yaml", ".mir"]
+config.excludes = ["Inputs", "lit.cfg.py", "lit.site.cfg.py"]
+config.test_source_root = os.path.dirname(__file__)
+config.test_exec_root = os.path.join(config.rl78_build_dir, "test-output")
+
+llvm_config.use_default_substitutions()
+llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
+
+tools = ["llc", "llvm-mc", "llvm-objdump", "llvm-readobj", "llvm-readelf",
+         "llvm-ar", "yaml2obj", "obj2yaml", "ld.lld", "FileCheck", "not",
+         "count", "split-file"]
+llvm_config.add_tool_substitutions(
+    [t for t in tools if os.path.exists(os.path.join(config.llvm_tools_dir, t))],
+    [config.llvm_tools_dir])
+
+# The library generator is installed beside the makefiles it runs.
+config.substitutions.append(
+    ("%library-generator",
+     os.path.join(config.rl78_home, "library-generator", "library-generator")))
+config.substitutions.append(("%python", config.python_executable))

@@ -1,0 +1,9 @@
+# -*- Python -*-
+
+import os
+
+config.rl78_home = os.environ.get("RL78_HOME", "/opt/rl78-llvm")
+config.rl78_build_dir = os.path.join(config.rl78_home, "build")
+
+lit_config.load_config(config, os.path.join(os.path.dirname(__file__),
+                                            "lit.cfg.py"))
