@@ -231,9 +231,10 @@ void OptParser::parse() {
       Output = optionArgument(optarg);
       break;
     default:
-      // getopt_long has already said what it rejected.
+      // getopt_long has already said what it rejected. Nothing is built, so
+      // the caller must not take this for success.
       printUsage();
-      std::exit(0);
+      std::exit(1);
     }
   }
   finish();
@@ -243,7 +244,7 @@ void OptParser::finish() {
   if (optind < Argc) {
     std::cout << "\nUnrecognized option '" << Argv[optind] << "' found.\n";
     std::cout.flush();
-    std::exit(0);
+    std::exit(1);
   }
   if (LibrarySet == 0)
     LibrarySet = LibNewlib;

@@ -30,9 +30,9 @@ public:
   OptParser(int Argc, char **Argv);
 
   /// Parses the options (running the interactive dialogue where -I appears)
-  /// and applies the defaults. Help, version, rejected options and stray
-  /// arguments end the program with status 0; an unknown library name ends
-  /// it with status 1.
+  /// and applies the defaults. Help and version end the program with
+  /// status 0; rejected options, stray arguments and an unknown library name
+  /// end it with status 1.
   void parse();
 
   const std::string &getCurrentDir() const { return CurrentDir; }

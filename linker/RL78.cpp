@@ -92,7 +92,11 @@ static RelocStack &relocStack() {
   return currentStack ? *currentStack : threadStack;
 }
 
-RL78::RL78() { pltEntrySize = 4; }
+RL78::RL78() {
+  pltEntrySize = 4;
+  // Entries for ifuncs are ordinary PLT entries.
+  ipltEntrySize = 4;
+}
 
 static uint32_t getEFlags(InputFile *file) {
   return cast<ObjFile<ELF32LE>>(file)->getObj().getHeader().e_flags;

@@ -33,8 +33,8 @@ def make_object(k, nobjects, nrelocs, rng):
     while len(relocs) < nrelocs:
         kind = rng.randrange(7)
         j = rng.randrange(nobjects)
-        other = rng.randrange(nobjects)
-        hi, lo = max(j, other), min(j, other)
+        # Functions at most 40 objects apart: their difference fits 16 bits.
+        hi, lo = j, max(0, j - rng.randrange(40))
         if kind == 0:
             relocs.append((offset, f"f{j}", "R_RL78_DIR16U", rng.randrange(64)))
             offset += 2
@@ -47,7 +47,7 @@ def make_object(k, nobjects, nrelocs, rng):
                            max(0, offset - rng.randrange(100))))
             offset += 1
         elif kind == 3:
-            # f<hi> - f<lo>: never negative, sections keep input order.
+            # f<hi> - f<lo> is never negative: sections keep input order.
             relocs += [(offset, f"f{hi}", "R_RL78_SYM", 0),
                        (offset, f"f{lo}", "R_RL78_SYM", 0),
                        (offset, f"f{k}", "R_RL78_OPsub", 0),

@@ -35,6 +35,8 @@ class RL78TargetLowering : public TargetLowering {
 public:
   RL78TargetLowering(const TargetMachine &TM, const RL78Subtarget &STI);
 
+  const RL78Subtarget &getSubtarget() const { return Subtarget; }
+
   const char *getTargetNodeName(unsigned Opcode) const override;
 
   SDValue LowerFormalArguments(SDValue Chain, CallingConv::ID CallConv,

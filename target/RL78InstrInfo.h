@@ -32,6 +32,7 @@ public:
 
   /// The register info owned by this instruction info.
   const RL78RegisterInfo &getRegisterInfo() const { return RI; }
+  const RL78Subtarget &getSubtarget() const { return Subtarget; }
 
   unsigned getInstSizeInBytes(const MachineInstr &MI) const override;
 };

@@ -91,7 +91,6 @@ public:
   bool useAllRegisterBanks() const { return UseAllRegisterBanks; }
 
   bool enablePostRAScheduler() const override { return false; }
-  bool enableAdvancedRASplitCost() const override { return true; }
   bool useAA() const override { return true; }
   bool enableSubRegLiveness() const override { return true; }
 };

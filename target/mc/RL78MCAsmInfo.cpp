@@ -17,9 +17,17 @@ using namespace llvm;
 void RL78ELFMCAsmInfo::anchor() {}
 
 RL78ELFMCAsmInfo::RL78ELFMCAsmInfo(const Triple &TT) {
-  CodePointerSize = 2;
+  CodePointerSize = 4;
   CalleeSaveStackSlotSize = 2;
-  IsLittleEndian = true;
   CommentString = ";";
+  Data16bitsDirective = "\t.short\t";
+  Data32bitsDirective = "\t.long\t";
+  // 64-bit data is written as two 32-bit values.
+  Data64bitsDirective = nullptr;
+  ZeroDirective = "\t.skip\t";
   SupportsDebugInformation = true;
+  ExceptionsType = ExceptionHandling::DwarfCFI;
+  SunStyleELFSectionSwitchSyntax = true;
+  UsesELFSectionDirectiveForBSS = true;
+  UseIntegratedAssembler = true;
 }

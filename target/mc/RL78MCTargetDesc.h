@@ -13,6 +13,8 @@
 #ifndef LLVM_LIB_TARGET_RL78_MCTARGETDESC_RL78MCTARGETDESC_H
 #define LLVM_LIB_TARGET_RL78_MCTARGETDESC_RL78MCTARGETDESC_H
 
+#include "llvm/Support/DataTypes.h"
+
 // Defines symbolic names for RL78 registers.
 #define GET_REGINFO_ENUM
 #include "RL78GenRegisterInfo.inc"

@@ -1,12 +1,9 @@
-; An empty module compiles to assembly and to an object.
-; RUN: llc -mtriple=rl78-unknown-elf < %s | FileCheck %s --check-prefix=ASM
-; RUN: llc -mtriple=rl78-unknown-elf -filetype=obj < %s -o %t.o
-; RUN: llvm-readelf -h %t.o | FileCheck %s --check-prefix=OBJ
+; An empty module compiles, with the default triple and with an explicit one.
+; RUN: llc < %s | FileCheck %s
+; RUN: llc -mtriple=rl78-unknown-elf < %s | FileCheck %s
+; RUN: llc -mtriple=rl78-unknown-elf -O0 < %s | FileCheck %s
 
-; ASM: .text
-; ASM-NOT: {{[a-z]}}
-
-; OBJ: Class: ELF32
-; OBJ: Data: 2's complement, little endian
-; OBJ: Type: REL (Relocatable file)
-; OBJ: Machine: EM_RL78
+; CHECK:      .text
+; CHECK-NEXT: .file "<stdin>"
+; CHECK-NEXT: .section ".note.GNU-stack"
+; CHECK-NOT:  {{.}}

@@ -24,8 +24,9 @@
 ; RUN: llc -mtriple=rl78 -relocation-model=static < %s | FileCheck %s
 
 ; An unknown CPU is warned about and compiled for as RL78_S3.
-; RUN: llc -mtriple=rl78 -mcpu=RL78_G14 < %s 2>&1 \
-; RUN:   | FileCheck %s --check-prefixes=UNKNOWN,CHECK
+; RUN: llc -mtriple=rl78 -mcpu=RL78_G14 < %s 2>&1 >/dev/null \
+; RUN:   | FileCheck %s --check-prefix=UNKNOWN
+; RUN: llc -mtriple=rl78 -mcpu=RL78_G14 < %s 2>/dev/null | FileCheck %s
 ; UNKNOWN: 'RL78_G14' is not a recognized processor for this target (ignoring processor)
 
 define void @f() {

@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "MCTargetDesc/RL78MCTargetDesc.h"
 #include "RL78Subtarget.h"
 #include "RL78TargetMachine.h"
 #include "llvm/IR/Function.h"
