@@ -22,7 +22,6 @@ using namespace llvm;
 #define DEBUG_TYPE "asm-printer"
 
 // Include the auto-generated portion of the assembly writer.
-#define PRINT_ALIAS_INSTR
 #include "RL78GenAsmWriter.inc"
 
 void RL78InstPrinter::printInst(const MCInst *MI, uint64_t Address,
