@@ -17,89 +17,103 @@
 let Namespace = "RL78" in {
 def sub_hi : SubRegIndex<8, 8>;
 def sub_lo : SubRegIndex<8, 0>;
+
+// Alternative register names: the name of a bank 1-3 register as it reads
+// inside its own bank, and the short direct (saddr) address of a general
+// register together with the rN spelling used where a register is addressed
+// as saddr memory.
+def BankRegAltName : RegAltNameIndex;
+def Saddr : RegAltNameIndex;
+def SaddrAltName : RegAltNameIndex;
 }
 
-class RL78Reg<string n, int dwarf> : Register<n> {
+// Names are kept in upper case; the printer writes them in lower case.
+class RL78Reg<string n, int dwarf, string bank, string saddr, string alt>
+    : Register<n, [bank, saddr, alt]> {
   let Namespace = "RL78";
   let DwarfNumbers = [dwarf];
+  let RegAltNameIndices = [BankRegAltName, Saddr, SaddrAltName];
 }
 
 class RL78SpecialReg<string n> : Register<n> {
   let Namespace = "RL78";
 }
 
-class RL78RegPair<string n, int dwarf, Register lo, Register hi>
+class RL78RegPair<string n, int dwarf, Register lo, Register hi, string bank,
+                  string saddr, string alt>
     : RegisterWithSubRegs<n, [hi, lo]> {
   let Namespace = "RL78";
   let SubRegIndices = [sub_hi, sub_lo];
   let CoveredBySubRegs = 1;
   let DwarfNumbers = [dwarf];
+  let AltNames = [bank, saddr, alt];
+  let RegAltNameIndices = [BankRegAltName, Saddr, SaddrAltName];
 }
 
 // Special registers.
-def CCreg : RL78SpecialReg<"cc">;
-def CS    : RL78SpecialReg<"cs">;
-def CY    : RL78SpecialReg<"cy">;
-def ES    : RL78SpecialReg<"es">;
-def MEM   : RL78SpecialReg<"mem">;
-def PCreg : RL78SpecialReg<"pc"> { let DwarfNumbers = [37]; }
-def PMC   : RL78SpecialReg<"pmc">;
-def PSW   : RL78SpecialReg<"psw">;
-def SPH   : RL78SpecialReg<"sph">;
-def SPL   : RL78SpecialReg<"spl">;
-def SPreg : RL78SpecialReg<"sp"> { let DwarfNumbers = [32]; }
+def CCreg : RL78SpecialReg<"CC">;
+def CS    : RL78SpecialReg<"CS">;
+def CY    : RL78SpecialReg<"CY">;
+def ES    : RL78SpecialReg<"ES">;
+def MEM   : RL78SpecialReg<"MEM">;
+def PCreg : RL78SpecialReg<"PC"> { let DwarfNumbers = [37]; }
+def PMC   : RL78SpecialReg<"PMC">;
+def PSW   : RL78SpecialReg<"PSW">;
+def SPH   : RL78SpecialReg<"SPH">;
+def SPL   : RL78SpecialReg<"SPL">;
+def SPreg : RL78SpecialReg<"SP"> { let DwarfNumbers = [32]; }
 
 // Byte registers.
-def R0  : RL78Reg<"x", 0>;
-def R1  : RL78Reg<"a", 1>;
-def R2  : RL78Reg<"c", 2>;
-def R3  : RL78Reg<"b", 3>;
-def R4  : RL78Reg<"e", 4>;
-def R5  : RL78Reg<"d", 5>;
-def R6  : RL78Reg<"l", 6>;
-def R7  : RL78Reg<"h", 7>;
-def R8  : RL78Reg<"r8", 8>;
-def R9  : RL78Reg<"r9", 9>;
-def R10 : RL78Reg<"r10", 10>;
-def R11 : RL78Reg<"r11", 11>;
-def R12 : RL78Reg<"r12", 12>;
-def R13 : RL78Reg<"r13", 13>;
-def R14 : RL78Reg<"r14", 14>;
-def R15 : RL78Reg<"r15", 15>;
-def R16 : RL78Reg<"r16", 16>;
-def R17 : RL78Reg<"r17", 17>;
-def R18 : RL78Reg<"r18", 18>;
-def R19 : RL78Reg<"r19", 19>;
-def R20 : RL78Reg<"r20", 20>;
-def R21 : RL78Reg<"r21", 21>;
-def R22 : RL78Reg<"r22", 22>;
-def R23 : RL78Reg<"r23", 23>;
-def R24 : RL78Reg<"r24", 24>;
-def R25 : RL78Reg<"r25", 25>;
-def R26 : RL78Reg<"r26", 26>;
-def R27 : RL78Reg<"r27", 27>;
-def R28 : RL78Reg<"r28", 28>;
-def R29 : RL78Reg<"r29", 29>;
-def R30 : RL78Reg<"r30", 30>;
-def R31 : RL78Reg<"r31", 31>;
+def R0 : RL78Reg<"X", 0, "", "0xFFEF8", "R0">;
+def R1 : RL78Reg<"A", 1, "", "0xFFEF9", "R1">;
+def R2 : RL78Reg<"C", 2, "", "0xFFEFA", "R2">;
+def R3 : RL78Reg<"B", 3, "", "0xFFEFB", "R3">;
+def R4 : RL78Reg<"E", 4, "", "0xFFEFC", "R4">;
+def R5 : RL78Reg<"D", 5, "", "0xFFEFD", "R5">;
+def R6 : RL78Reg<"L", 6, "", "0xFFEFE", "R6">;
+def R7 : RL78Reg<"H", 7, "", "0xFFEFF", "R7">;
+def R8 : RL78Reg<"R8", 8, "X", "0xFFEF0", "R8">;
+def R9 : RL78Reg<"R9", 9, "A", "0xFFEF1", "R9">;
+def R10 : RL78Reg<"R10", 10, "C", "0xFFEF2", "R10">;
+def R11 : RL78Reg<"R11", 11, "B", "0xFFEF3", "R11">;
+def R12 : RL78Reg<"R12", 12, "E", "0xFFEF4", "R12">;
+def R13 : RL78Reg<"R13", 13, "D", "0xFFEF5", "R13">;
+def R14 : RL78Reg<"R14", 14, "L", "0xFFEF6", "R14">;
+def R15 : RL78Reg<"R15", 15, "H", "0xFFEF7", "R15">;
+def R16 : RL78Reg<"R16", 16, "X", "0xFFEE8", "R16">;
+def R17 : RL78Reg<"R17", 17, "A", "0xFFEE9", "R17">;
+def R18 : RL78Reg<"R18", 18, "C", "0xFFEEA", "R18">;
+def R19 : RL78Reg<"R19", 19, "B", "0xFFEEB", "R19">;
+def R20 : RL78Reg<"R20", 20, "E", "0xFFEEC", "R20">;
+def R21 : RL78Reg<"R21", 21, "D", "0xFFEED", "R21">;
+def R22 : RL78Reg<"R22", 22, "L", "0xFFEEE", "R22">;
+def R23 : RL78Reg<"R23", 23, "H", "0xFFEEF", "R23">;
+def R24 : RL78Reg<"R24", 24, "X", "0xFFEE0", "R24">;
+def R25 : RL78Reg<"R25", 25, "A", "0xFFEE1", "R25">;
+def R26 : RL78Reg<"R26", 26, "C", "0xFFEE2", "R26">;
+def R27 : RL78Reg<"R27", 27, "B", "0xFFEE3", "R27">;
+def R28 : RL78Reg<"R28", 28, "E", "0xFFEE4", "R28">;
+def R29 : RL78Reg<"R29", 29, "D", "0xFFEE5", "R29">;
+def R30 : RL78Reg<"R30", 30, "L", "0xFFEE6", "R30">;
+def R31 : RL78Reg<"R31", 31, "H", "0xFFEE7", "R31">;
 
 // Register pairs.
-def RP0  : RL78RegPair<"ax", 0, R0, R1>;
-def RP2  : RL78RegPair<"bc", 2, R2, R3>;
-def RP4  : RL78RegPair<"de", 4, R4, R5>;
-def RP6  : RL78RegPair<"hl", 6, R6, R7>;
-def RP8  : RL78RegPair<"r8", 8, R8, R9>;
-def RP10 : RL78RegPair<"r10", 10, R10, R11>;
-def RP12 : RL78RegPair<"r12", 12, R12, R13>;
-def RP14 : RL78RegPair<"r14", 14, R14, R15>;
-def RP16 : RL78RegPair<"r16", 16, R16, R17>;
-def RP18 : RL78RegPair<"r18", 18, R18, R19>;
-def RP20 : RL78RegPair<"r20", 20, R20, R21>;
-def RP22 : RL78RegPair<"r22", 22, R22, R23>;
-def RP24 : RL78RegPair<"r24", 24, R24, R25>;
-def RP26 : RL78RegPair<"r26", 26, R26, R27>;
-def RP28 : RL78RegPair<"r28", 28, R28, R29>;
-def RP30 : RL78RegPair<"r30", 30, R30, R31>;
+def RP0 : RL78RegPair<"AX", 0, R0, R1, "", "0xFFEF8", "R0">;
+def RP2 : RL78RegPair<"BC", 2, R2, R3, "", "0xFFEFA", "R2">;
+def RP4 : RL78RegPair<"DE", 4, R4, R5, "", "0xFFEFC", "R4">;
+def RP6 : RL78RegPair<"HL", 6, R6, R7, "", "0xFFEFE", "R6">;
+def RP8 : RL78RegPair<"R8", 8, R8, R9, "AX", "", "">;
+def RP10 : RL78RegPair<"R10", 10, R10, R11, "BC", "", "">;
+def RP12 : RL78RegPair<"R12", 12, R12, R13, "DE", "", "">;
+def RP14 : RL78RegPair<"R14", 14, R14, R15, "HL", "", "">;
+def RP16 : RL78RegPair<"R16", 16, R16, R17, "AX", "", "">;
+def RP18 : RL78RegPair<"R18", 18, R18, R19, "BC", "", "">;
+def RP20 : RL78RegPair<"R20", 20, R20, R21, "DE", "", "">;
+def RP22 : RL78RegPair<"R22", 22, R22, R23, "HL", "", "">;
+def RP24 : RL78RegPair<"R24", 24, R24, R25, "AX", "", "">;
+def RP26 : RL78RegPair<"R26", 26, R26, R27, "BC", "", "">;
+def RP28 : RL78RegPair<"R28", 28, R28, R29, "DE", "", "">;
+def RP30 : RL78RegPair<"R30", 30, R30, R31, "HL", "", "">;
 
 //===----------------------------------------------------------------------===//
 // Register classes

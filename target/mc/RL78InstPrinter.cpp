@@ -15,6 +15,8 @@
 #include "llvm/MC/MCExpr.h"
 #include "llvm/MC/MCInst.h"
 #include "llvm/MC/MCRegisterInfo.h"
+#include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/Format.h"
 #include "llvm/Support/raw_ostream.h"
 
 using namespace llvm;
@@ -22,6 +24,7 @@ using namespace llvm;
 #define DEBUG_TYPE "asm-printer"
 
 // Include the auto-generated portion of the assembly writer.
+#define PRINT_ALIAS_INSTR
 #include "RL78GenAsmWriter.inc"
 
 void RL78InstPrinter::printInst(const MCInst *MI, uint64_t Address,
@@ -32,16 +35,319 @@ void RL78InstPrinter::printInst(const MCInst *MI, uint64_t Address,
 }
 
 void RL78InstPrinter::printRegName(raw_ostream &O, MCRegister Reg) const {
-  O << getRegisterName(Reg);
+  O << StringRef(getRegisterName(Reg)).lower();
+}
+
+void RL78InstPrinter::printSaddrRegName(raw_ostream &O, MCRegister Reg) const {
+  // Only the byte registers and the bank 0 pairs have a short-address
+  // spelling; everything else has none and prints as nothing.
+  bool HasSaddrName = (Reg >= RL78::R0 && Reg <= RL78::R31) ||
+                      (Reg >= RL78::RP0 && Reg <= RL78::RP6);
+  if (HasSaddrName)
+    O << StringRef(getRegisterName(Reg, RL78::SaddrAltName)).lower();
+}
+
+// Some opcodes encode a bank 0 register through its short direct address, so
+// the register is written the way the assembler expects for that form.
+static bool printsBank0AsSaddr(unsigned Opcode) {
+  switch (Opcode) {
+  case RL78::ADD_r_imm:
+  case RL78::SUB_r_imm:
+  case RL78::AND_r_imm:
+  case RL78::OR_r_imm:
+  case RL78::XOR_r_imm:
+  case RL78::AND1_cy_r:
+  case RL78::OR1_cy_r:
+  case RL78::XOR1_cy_r:
+  case RL78::BTBF_r:
+  case RL78::BTCLR_r:
+    return true;
+  default:
+    return false;
+  }
 }
 
 void RL78InstPrinter::printOperand(const MCInst *MI, unsigned OpNo,
                                    raw_ostream &O) {
   const MCOperand &Op = MI->getOperand(OpNo);
-  if (Op.isReg())
-    printRegName(O, Op.getReg());
-  else if (Op.isImm())
+  if (Op.isReg()) {
+    MCRegister Reg = Op.getReg();
+    unsigned Opcode = MI->getOpcode();
+    if (printsBank0AsSaddr(Opcode) && Reg >= RL78::R0 && Reg <= RL78::R7 &&
+        Reg != RL78::R1) {
+      printSaddrRegName(O, Reg);
+      return;
+    }
+    if ((Opcode == RL78::CLRB_r || Opcode == RL78::CMP0_r ||
+         Opcode == RL78::ONEB_r) &&
+        !(Reg >= RL78::R0 && Reg <= RL78::R3)) {
+      printSaddrRegName(O, Reg);
+      return;
+    }
+    if (Opcode == RL78::MOVW_rp_saddrp && OpNo == 1 &&
+        (Reg == RL78::RP2 || Reg == RL78::RP4 || Reg == RL78::RP6)) {
+      printSaddrRegName(O, Reg);
+      return;
+    }
+    printRegName(O, Reg);
+    return;
+  }
+
+  O << '#';
+  if (Op.isImm())
     O << Op.getImm();
   else
+    Op.getExpr()->print(O, &MAI);
+}
+
+void RL78InstPrinter::printPlainValue(const MCOperand &Op, raw_ostream &O) {
+  if (Op.isImm())
+    O << Op.getImm();
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+}
+
+void RL78InstPrinter::printABS8Operand(const MCInst *MI, unsigned OpNo,
+                                       raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isImm())
+    O << "0xffe" << format("%02" PRIx64, Op.getImm());
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+  else
+    printOperand(MI, OpNo, O);
+}
+
+void RL78InstPrinter::printSfrOperand(const MCInst *MI, unsigned OpNo,
+                                      raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isImm())
+    O << "0xfff" << format("%02" PRIx64, Op.getImm());
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+  else
+    printOperand(MI, OpNo, O);
+}
+
+void RL78InstPrinter::printBitOperand(const MCInst *MI, unsigned OpNo,
+                                      raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isImm()) {
+    if (static_cast<uint64_t>(Op.getImm()) > 7)
+      report_fatal_error("Instruction using operand outside of range.");
+    O << '.' << Op.getImm();
+  } else if (Op.isExpr()) {
+    Op.getExpr()->print(O, &MAI);
+  } else {
+    printOperand(MI, OpNo, O);
+  }
+}
+
+void RL78InstPrinter::printABS16Operand(const MCInst *MI, unsigned OpNo,
+                                        raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  O << '!';
+  if (Op.isImm()) {
+    unsigned Opcode = MI->getOpcode();
+    // Branch and call targets are written as they are; data addresses lie in
+    // the 0xF0000-0xFFFFF window reached with a 16-bit address.
+    if (Opcode == RL78::BR_abs16 || Opcode == RL78::CALL_addr16)
+      O << format("0x%" PRIx64, Op.getImm());
+    else
+      O << "0xf" << format("%04" PRIx64, Op.getImm());
+  } else if (Op.isExpr()) {
+    Op.getExpr()->print(O, &MAI);
+  }
+}
+
+void RL78InstPrinter::printABS20Operand(const MCInst *MI, unsigned OpNo,
+                                        raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isImm())
+    O << format("0x%" PRIx64, Op.getImm());
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+  else
+    printOperand(MI, OpNo, O);
+}
+
+void RL78InstPrinter::printABS5Operand(const MCInst *MI, unsigned OpNo,
+                                       raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  O << '[';
+  if (Op.isImm())
+    O << format("0x%04" PRIx64, Op.getImm());
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+  else
+    printOperand(MI, OpNo, O);
+  O << ']';
+}
+
+void RL78InstPrinter::printRel8Operand(const MCInst *MI, unsigned OpNo,
+                                       raw_ostream &O) {
+  O << '$';
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isImm())
+    O << format("0x%" PRIx64, static_cast<uint64_t>(Op.getImm()));
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+  else
+    printOperand(MI, OpNo, O);
+}
+
+void RL78InstPrinter::printRel16Operand(const MCInst *MI, unsigned OpNo,
+                                        raw_ostream &O) {
+  O << "$!";
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isImm())
+    O << format("0x%" PRIx64, static_cast<uint64_t>(Op.getImm()));
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+  else
+    printOperand(MI, OpNo, O);
+}
+
+void RL78InstPrinter::printShiftOperand(const MCInst *MI, unsigned OpNo,
+                                        raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isReg())
+    printOperand(MI, OpNo, O);
+  else
+    printPlainValue(Op, O);
+}
+
+void RL78InstPrinter::printSELRBxOperand(const MCInst *MI, unsigned OpNo,
+                                         raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isImm())
+    O << "rb" << Op.getImm();
+  else if (Op.isExpr())
+    Op.getExpr()->print(O, &MAI);
+  else
+    printOperand(MI, OpNo, O);
+}
+
+static bool isBitTestBranch(unsigned Opcode) {
+  switch (Opcode) {
+  case RL78::BTBF:
+  case RL78::BTBF_mem:
+  case RL78::BTBF_A:
+  case RL78::BTBF_PSWi_addr:
+  case RL78::BTBF_esmemr:
+  case RL78::BTBF_memr:
+  case RL78::BTBF_r:
+  case RL78::BTBF_saddr:
+  case RL78::BTBF_sfrRegi_addr:
+  case RL78::BTBF_sfri_addr:
+    return true;
+  default:
+    return false;
+  }
+}
+
+void RL78InstPrinter::printCCOperand(const MCInst *MI, unsigned OpNo,
+                                     raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (!Op.isImm()) {
+    printOperand(MI, OpNo, O);
+    return;
+  }
+  int64_t CC = Op.getImm();
+  // Bit tests branch if the bit is set ("bt", condition 2) or clear ("bf").
+  if (isBitTestBranch(MI->getOpcode())) {
+    O << (CC == 2 ? "t" : "f");
+    return;
+  }
+  static const char *const CondNames[] = {"c", "nc", "z", "nz", "h", "nh"};
+  if (CC >= 0 && CC < static_cast<int64_t>(std::size(CondNames)))
+    O << CondNames[CC];
+  else
+    O << CC;
+}
+
+void RL78InstPrinter::printHLMemOperand(const MCInst *MI, unsigned OpNo,
+                                        raw_ostream &O) {
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (Op.isReg() && Op.getReg() == RL78::RP6) {
+    O << '[';
+    printOperand(MI, OpNo, O);
+    O << ']';
+  }
+}
+
+void RL78InstPrinter::printMemOperand(const MCInst *MI, unsigned OpNo,
+                                      raw_ostream &O) {
+  const MCOperand &Base = MI->getOperand(OpNo);
+  const MCOperand &Offset = MI->getOperand(OpNo + 1);
+  // Addressing through BC, B or C takes the offset as a word in front of the
+  // register: word[bc], word[b], word[c].
+  if (Base.isReg() &&
+      (Base.getReg() == RL78::RP2 || Base.getReg() == RL78::R2 ||
+       Base.getReg() == RL78::R3)) {
+    printPlainValue(Offset, O);
+    O << '[';
+    printOperand(MI, OpNo, O);
+    O << ']';
+    return;
+  }
+  O << '[';
+  printOperand(MI, OpNo, O);
+  if (!Offset.isImm() || Offset.getImm() != 0) {
+    O << '+';
+    printPlainValue(Offset, O);
+  }
+  O << ']';
+}
+
+void RL78InstPrinter::printEsRegMemOperand(const MCInst *MI, unsigned OpNo,
+                                           raw_ostream &O) {
+  printOperand(MI, OpNo, O);
+  O << ':';
+  printMemOperand(MI, OpNo + 1, O);
+}
+
+void RL78InstPrinter::printStackSlotOperand(const MCInst *MI, unsigned OpNo,
+                                            raw_ostream &O) {
+  O << '[';
+  printOperand(MI, OpNo, O);
+  O << '+';
+  printPlainValue(MI->getOperand(OpNo + 1), O);
+  O << ']';
+}
+
+void RL78InstPrinter::printRegSumMemOperand(const MCInst *MI, unsigned OpNo,
+                                            raw_ostream &O) {
+  O << '[';
+  printOperand(MI, OpNo, O);
+  O << '+';
+  printOperand(MI, OpNo + 1, O);
+  O << ']';
+}
+
+void RL78InstPrinter::printEsRegRegSumMemOperand(const MCInst *MI,
+                                                 unsigned OpNo,
+                                                 raw_ostream &O) {
+  printOperand(MI, OpNo, O);
+  O << ':';
+  printRegSumMemOperand(MI, OpNo + 1, O);
+}
+
+void RL78InstPrinter::printEsRegHLOnlyMemOperand(const MCInst *MI,
+                                                 unsigned OpNo,
+                                                 raw_ostream &O) {
+  printOperand(MI, OpNo, O);
+  O << ':';
+  printHLMemOperand(MI, OpNo + 1, O);
+}
+
+void RL78InstPrinter::printEsAddr16Operand(const MCInst *MI, unsigned OpNo,
+                                           raw_ostream &O) {
+  printOperand(MI, OpNo, O);
+  O << ":!";
+  const MCOperand &Op = MI->getOperand(OpNo + 1);
+  if (Op.isImm())
+    O << format("0x%" PRIx64, Op.getImm());
+  else if (Op.isExpr())
     Op.getExpr()->print(O, &MAI);
 }
