@@ -25,6 +25,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "InputFiles.h"
+#include "InputSection.h"
 #include "OutputSections.h"
 #include "SymbolTable.h"
 #include "Symbols.h"
@@ -82,14 +83,93 @@ private:
 };
 } // namespace
 
-// The stack of the section being relocated on this thread. Sections that
-// relocateAlloc does not see (non-allocated ones, such as debug information)
-// use a stack of the thread.
-static thread_local RelocStack *currentStack;
+// The section being relocated on this thread: its stack, and where its
+// contents lie in the output buffer. Sections that relocateAlloc does not see
+// (non-allocated ones, such as debug information) use a stack of the thread.
+namespace {
+struct SectionState {
+  InputSectionBase *sec = nullptr;
+  uint8_t *begin = nullptr;
+  uint8_t *end = nullptr;
+  RelocStack *stack = nullptr;
+};
+} // namespace
+static thread_local SectionState current;
 static thread_local RelocStack threadStack;
 
 static RelocStack &relocStack() {
-  return currentStack ? *currentStack : threadStack;
+  return current.stack ? *current.stack : threadStack;
+}
+
+// The number of bytes that a relocation type reads and writes at its place.
+static unsigned fieldSize(RelType type) {
+  switch (type) {
+  case R_RL78_DIR3U:
+  case R_RL78_DIR8U:
+  case R_RL78_DIR8U_MIR:
+  case R_RL78_DIR8U_SAD:
+  case R_RL78_DIR8UW_SAD:
+  case R_RL78_DIR8S_PCREL:
+  case R_RL78_DIR_CALLT:
+  case R_RL78_ABS3U:
+  case R_RL78_ABS8U:
+  case R_RL78_ABS8UW:
+  case R_RL78_ABS8S_PCREL:
+  case R_RL78_ABS_CALLT:
+    return 1;
+  case R_RL78_DIR16U:
+  case R_RL78_DIR20U_16:
+  case R_RL78_DIR20UW_16:
+  case R_RL78_DIR16U_MIR:
+  case R_RL78_DIR16UW_MIR:
+  case R_RL78_DIR16U_RAM:
+  case R_RL78_DIR16UW_RAM:
+  case R_RL78_DIR16S_PCREL:
+  case R_RL78_ABS16U:
+  case R_RL78_ABS16UW:
+  case R_RL78_ABS20U_16:
+  case R_RL78_ABS20UW_16:
+  case R_RL78_ABS16S_PCREL:
+    return 2;
+  case R_RL78_DIR20U:
+  case R_RL78_ABS20U:
+    return 3;
+  case R_RL78_DIR32U:
+  case R_RL78_ABS32U:
+    return 4;
+  default:
+    return 0;
+  }
+}
+
+// Checks that the field of a relocation lies inside its section; a corrupt
+// offset must not make the linker write outside the output buffer.
+static bool checkFieldInSection(uint8_t *loc, const Relocation &rel) {
+  unsigned size = fieldSize(rel.type);
+  if (current.sec) {
+    if (loc >= current.begin && loc <= current.end &&
+        size <= uint64_t(current.end - loc))
+      return true;
+    error(current.sec->getLocation(rel.offset) + ": relocation " +
+          toString(rel.type) + " is out of bounds of its section");
+    return false;
+  }
+  // Non-allocated sections: find the section that holds the place.
+  for (InputSectionBase *d : ctx.inputSections) {
+    auto *isec = dyn_cast<InputSection>(d);
+    if (!isec || !isec->getParent() || (isec->type & SHT_NOBITS))
+      continue;
+    const uint8_t *begin =
+        Out::bufferStart + isec->getParent()->offset + isec->outSecOff;
+    if (begin <= loc && loc < begin + isec->getSize()) {
+      if (size <= uint64_t(begin + isec->getSize() - loc))
+        return true;
+      break;
+    }
+  }
+  error("relocation " + toString(rel.type) +
+        " is out of bounds of its section");
+  return false;
 }
 
 RL78::RL78() {
@@ -183,10 +263,10 @@ void RL78::writePlt(uint8_t *buf, const Symbol &sym,
 
 void RL78::relocateAlloc(InputSectionBase &sec, uint8_t *buf) const {
   RelocStack stack;
-  RelocStack *saved = currentStack;
-  currentStack = &stack;
+  SectionState saved = current;
+  current = {&sec, buf, buf + sec.getSize(), &stack};
   TargetInfo::relocateAlloc(sec, buf);
-  currentStack = saved;
+  current = saved;
 }
 
 uint64_t RL78::checkAndPop(uint8_t *loc, const Relocation &rel, unsigned bits,
@@ -289,13 +369,20 @@ static void write3Bits(uint8_t *loc, uint64_t v) {
   *loc = (*loc & ~0x70) | ((v & 7) << 4);
 }
 
+// A 20-bit address goes into the low 24 bits of a 32-bit word whose top byte
+// (the next instruction's, as a rule) is kept, so only three bytes are
+// written.
 static void write20In32(uint8_t *loc, uint64_t v) {
-  write32le(loc, (read32le(loc) & 0xFF000000) | (v & 0xFFFFFF));
+  loc[0] = v;
+  loc[1] = v >> 8;
+  loc[2] = v >> 16;
 }
 
 void RL78::relocate(uint8_t *loc, const Relocation &rel, uint64_t val) const {
   // Addresses are 32-bit; the framework hands them over sign-extended.
   const uint64_t v = val & 0xFFFFFFFF;
+  if (!checkFieldInSection(loc, rel))
+    return;
   RelocStack &stack = relocStack();
   auto checkUnsigned = [&](uint64_t max) {
     if (v > max)

@@ -112,10 +112,16 @@ def main():
             if crashed:
                 counts["crash"] += 1
                 if args.keep:
-                    os.makedirs(args.keep, exist_ok=True)
-                    shutil.copy(bad, os.path.join(args.keep, f"crash{trial}.o"))
+                    # Keep the input with its partners and the command that
+                    # crashed.
+                    case = os.path.join(args.keep, f"crash{trial}")
+                    os.makedirs(case, exist_ok=True)
+                    shutil.copy(bad, case)
                     for p in partners:
-                        shutil.copy(p, args.keep)
+                        shutil.copy(p, case)
+                    names = ["bad.o"] + [os.path.basename(p) for p in partners]
+                    with open(os.path.join(case, "command"), "w") as f:
+                        f.write(f"ld.lld {' '.join(names)} -o out.elf\n")
             elif r.returncode == 0:
                 counts["linked"] += 1
             else:
