@@ -107,26 +107,25 @@ void RL78InstPrinter::printPlainValue(const MCOperand &Op, raw_ostream &O) {
     Op.getExpr()->print(O, &MAI);
 }
 
-void RL78InstPrinter::printABS8Operand(const MCInst *MI, unsigned OpNo,
-                                       raw_ostream &O) {
+void RL78InstPrinter::printWindowAddress(const MCInst *MI, unsigned OpNo,
+                                         StringRef Window, raw_ostream &O) {
   const MCOperand &Op = MI->getOperand(OpNo);
   if (Op.isImm())
-    O << "0xffe" << format("%02" PRIx64, Op.getImm());
+    O << Window << format("%02" PRIx64, Op.getImm());
   else if (Op.isExpr())
     Op.getExpr()->print(O, &MAI);
   else
     printOperand(MI, OpNo, O);
 }
 
+void RL78InstPrinter::printABS8Operand(const MCInst *MI, unsigned OpNo,
+                                       raw_ostream &O) {
+  printWindowAddress(MI, OpNo, "0xffe", O);
+}
+
 void RL78InstPrinter::printSfrOperand(const MCInst *MI, unsigned OpNo,
                                       raw_ostream &O) {
-  const MCOperand &Op = MI->getOperand(OpNo);
-  if (Op.isImm())
-    O << "0xfff" << format("%02" PRIx64, Op.getImm());
-  else if (Op.isExpr())
-    Op.getExpr()->print(O, &MAI);
-  else
-    printOperand(MI, OpNo, O);
+  printWindowAddress(MI, OpNo, "0xfff", O);
 }
 
 void RL78InstPrinter::printBitOperand(const MCInst *MI, unsigned OpNo,

@@ -61,6 +61,10 @@ public:
 private:
   /// Prints an immediate or expression operand without any decoration.
   void printPlainValue(const MCOperand &Op, raw_ostream &O);
+  /// Prints an address of the short direct or SFR window given by its low
+  /// byte, after the window's fixed high digits.
+  void printWindowAddress(const MCInst *MI, unsigned OpNo, StringRef Window,
+                          raw_ostream &O);
   /// Prints a register in its short-address spelling (r0..r31).
   void printSaddrRegName(raw_ostream &O, MCRegister Reg) const;
 };
