@@ -41,7 +41,7 @@ def main():
                 proc = subprocess.Popen([os.path.join(args.bin, "ld.lld"),
                                          *objs, "-o",
                                          os.path.join(work, "out.elf"),
-                                         *threads])
+                                         "-e", "0", *threads])
                 _, status, usage = os.wait4(proc.pid, 0)
                 times.append(time.perf_counter() - start)
                 if status != 0:
