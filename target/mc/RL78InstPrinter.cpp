@@ -183,9 +183,9 @@ void RL78InstPrinter::printABS5Operand(const MCInst *MI, unsigned OpNo,
   O << ']';
 }
 
-void RL78InstPrinter::printRel8Operand(const MCInst *MI, unsigned OpNo,
-                                       raw_ostream &O) {
-  O << '$';
+void RL78InstPrinter::printBranchTarget(const MCInst *MI, unsigned OpNo,
+                                        StringRef Prefix, raw_ostream &O) {
+  O << Prefix;
   const MCOperand &Op = MI->getOperand(OpNo);
   if (Op.isImm())
     O << format("0x%" PRIx64, static_cast<uint64_t>(Op.getImm()));
@@ -195,16 +195,14 @@ void RL78InstPrinter::printRel8Operand(const MCInst *MI, unsigned OpNo,
     printOperand(MI, OpNo, O);
 }
 
+void RL78InstPrinter::printRel8Operand(const MCInst *MI, unsigned OpNo,
+                                       raw_ostream &O) {
+  printBranchTarget(MI, OpNo, "$", O);
+}
+
 void RL78InstPrinter::printRel16Operand(const MCInst *MI, unsigned OpNo,
                                         raw_ostream &O) {
-  O << "$!";
-  const MCOperand &Op = MI->getOperand(OpNo);
-  if (Op.isImm())
-    O << format("0x%" PRIx64, static_cast<uint64_t>(Op.getImm()));
-  else if (Op.isExpr())
-    Op.getExpr()->print(O, &MAI);
-  else
-    printOperand(MI, OpNo, O);
+  printBranchTarget(MI, OpNo, "$!", O);
 }
 
 void RL78InstPrinter::printShiftOperand(const MCInst *MI, unsigned OpNo,

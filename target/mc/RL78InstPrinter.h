@@ -65,6 +65,9 @@ private:
   /// byte, after the window's fixed high digits.
   void printWindowAddress(const MCInst *MI, unsigned OpNo, StringRef Window,
                           raw_ostream &O);
+  /// Prints a relative branch target after its prefix ("$" or "$!").
+  void printBranchTarget(const MCInst *MI, unsigned OpNo, StringRef Prefix,
+                         raw_ostream &O);
   /// Prints a register in its short-address spelling (r0..r31).
   void printSaddrRegName(raw_ostream &O, MCRegister Reg) const;
 };
