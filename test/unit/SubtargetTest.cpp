@@ -10,10 +10,13 @@
 #include "RL78Subtarget.h"
 #include "RL78TargetMachine.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/Intrinsics.h"
+#include "llvm/IR/IntrinsicsRL78.h"
 #include "llvm/IR/LLVMContext.h"
 #include "llvm/IR/Module.h"
 #include "llvm/MC/TargetRegistry.h"
 #include "llvm/Support/TargetSelect.h"
+#include "llvm/TargetParser/Triple.h"
 #include "gtest/gtest.h"
 #include <optional>
 
@@ -188,6 +191,50 @@ TEST(RL78SubtargetTest, MirrorSource) {
     RL78Subtarget ST(TM->getTargetTriple(), "RL78_S2", C.FS, *TM);
     EXPECT_EQ(ST.getMirrorSource(), C.Expected) << "features '" << C.FS << "'";
   }
+}
+
+TEST(RL78TripleTest, Parsing) {
+  for (const char *Name : {"rl78", "rl78-unknown-elf", "rl78-none-elf"}) {
+    Triple T(Triple::normalize(Name));
+    EXPECT_EQ(T.getArch(), Triple::rl78) << Name;
+    EXPECT_TRUE(T.isArch16Bit()) << Name;
+    EXPECT_TRUE(T.isLittleEndian()) << Name;
+    EXPECT_EQ(T.getObjectFormat(), Triple::ELF) << Name;
+  }
+  EXPECT_EQ(Triple::getArchTypeName(Triple::rl78), "rl78");
+  EXPECT_EQ(Triple::getArchTypeForLLVMName("rl78"), Triple::rl78);
+  EXPECT_EQ(Triple::getArchTypePrefix(Triple::rl78), "rl78");
+  EXPECT_EQ(Triple("rl78x-unknown-elf").getArch(), Triple::UnknownArch);
+
+  // There is no 32-bit, 64-bit or big-endian variant.
+  Triple T("rl78-unknown-elf");
+  EXPECT_EQ(T.get32BitArchVariant().getArch(), Triple::UnknownArch);
+  EXPECT_EQ(T.get64BitArchVariant().getArch(), Triple::UnknownArch);
+  EXPECT_EQ(T.getBigEndianArchVariant().getArch(), Triple::UnknownArch);
+  EXPECT_EQ(T.getLittleEndianArchVariant().getArch(), Triple::rl78);
+
+  // The registry finds the target by triple and by its name.
+  auto TM = createTargetMachine();
+  ASSERT_TRUE(TM);
+  std::string Error;
+  const Target *ByTriple = TargetRegistry::lookupTarget("rl78", Error);
+  ASSERT_TRUE(ByTriple) << Error;
+  EXPECT_STREQ(ByTriple->getName(), "RL78");
+  EXPECT_STREQ(ByTriple->getShortDescription(), "RL78");
+  EXPECT_FALSE(ByTriple->hasJIT());
+  Triple Unused;
+  EXPECT_EQ(TargetRegistry::lookupTarget("RL78", Unused, Error), ByTriple);
+}
+
+TEST(RL78TripleTest, Intrinsics) {
+  EXPECT_EQ(Function::lookupIntrinsicID("llvm.rl78.get.psw"),
+            Intrinsic::rl78_get_psw);
+  EXPECT_EQ(Function::lookupIntrinsicID("llvm.rl78.divul"),
+            Intrinsic::rl78_divul);
+  EXPECT_EQ(Function::lookupIntrinsicID("llvm.rl78.set1"),
+            Intrinsic::rl78_set1);
+  EXPECT_EQ(Function::lookupIntrinsicID("llvm.rl78.nosuch"),
+            Intrinsic::not_intrinsic);
 }
 
 } // namespace
