@@ -107,25 +107,26 @@ void RL78InstPrinter::printPlainValue(const MCOperand &Op, raw_ostream &O) {
     Op.getExpr()->print(O, &MAI);
 }
 
-void RL78InstPrinter::printWindowAddress(const MCInst *MI, unsigned OpNo,
-                                         StringRef Window, raw_ostream &O) {
+void RL78InstPrinter::printImmOrExpr(const MCInst *MI, unsigned OpNo,
+                                     const char *ImmFormat, raw_ostream &O) {
   const MCOperand &Op = MI->getOperand(OpNo);
   if (Op.isImm())
-    O << Window << format("%02" PRIx64, Op.getImm());
+    O << format(ImmFormat, static_cast<uint64_t>(Op.getImm()));
   else if (Op.isExpr())
     Op.getExpr()->print(O, &MAI);
   else
     printOperand(MI, OpNo, O);
 }
 
+// Short direct and SFR addresses are given by their low byte.
 void RL78InstPrinter::printABS8Operand(const MCInst *MI, unsigned OpNo,
                                        raw_ostream &O) {
-  printWindowAddress(MI, OpNo, "0xffe", O);
+  printImmOrExpr(MI, OpNo, "0xffe%02" PRIx64, O);
 }
 
 void RL78InstPrinter::printSfrOperand(const MCInst *MI, unsigned OpNo,
                                       raw_ostream &O) {
-  printWindowAddress(MI, OpNo, "0xfff", O);
+  printImmOrExpr(MI, OpNo, "0xfff%02" PRIx64, O);
 }
 
 void RL78InstPrinter::printBitOperand(const MCInst *MI, unsigned OpNo,
@@ -161,48 +162,26 @@ void RL78InstPrinter::printABS16Operand(const MCInst *MI, unsigned OpNo,
 
 void RL78InstPrinter::printABS20Operand(const MCInst *MI, unsigned OpNo,
                                         raw_ostream &O) {
-  const MCOperand &Op = MI->getOperand(OpNo);
-  if (Op.isImm())
-    O << format("0x%" PRIx64, Op.getImm());
-  else if (Op.isExpr())
-    Op.getExpr()->print(O, &MAI);
-  else
-    printOperand(MI, OpNo, O);
+  printImmOrExpr(MI, OpNo, "0x%" PRIx64, O);
 }
 
 void RL78InstPrinter::printABS5Operand(const MCInst *MI, unsigned OpNo,
                                        raw_ostream &O) {
-  const MCOperand &Op = MI->getOperand(OpNo);
   O << '[';
-  if (Op.isImm())
-    O << format("0x%04" PRIx64, Op.getImm());
-  else if (Op.isExpr())
-    Op.getExpr()->print(O, &MAI);
-  else
-    printOperand(MI, OpNo, O);
+  printImmOrExpr(MI, OpNo, "0x%04" PRIx64, O);
   O << ']';
-}
-
-void RL78InstPrinter::printBranchTarget(const MCInst *MI, unsigned OpNo,
-                                        StringRef Prefix, raw_ostream &O) {
-  O << Prefix;
-  const MCOperand &Op = MI->getOperand(OpNo);
-  if (Op.isImm())
-    O << format("0x%" PRIx64, static_cast<uint64_t>(Op.getImm()));
-  else if (Op.isExpr())
-    Op.getExpr()->print(O, &MAI);
-  else
-    printOperand(MI, OpNo, O);
 }
 
 void RL78InstPrinter::printRel8Operand(const MCInst *MI, unsigned OpNo,
                                        raw_ostream &O) {
-  printBranchTarget(MI, OpNo, "$", O);
+  O << '$';
+  printImmOrExpr(MI, OpNo, "0x%" PRIx64, O);
 }
 
 void RL78InstPrinter::printRel16Operand(const MCInst *MI, unsigned OpNo,
                                         raw_ostream &O) {
-  printBranchTarget(MI, OpNo, "$!", O);
+  O << "$!";
+  printImmOrExpr(MI, OpNo, "0x%" PRIx64, O);
 }
 
 void RL78InstPrinter::printShiftOperand(const MCInst *MI, unsigned OpNo,

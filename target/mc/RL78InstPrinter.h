@@ -61,13 +61,11 @@ public:
 private:
   /// Prints an immediate or expression operand without any decoration.
   void printPlainValue(const MCOperand &Op, raw_ostream &O);
-  /// Prints an address of the short direct or SFR window given by its low
-  /// byte, after the window's fixed high digits.
-  void printWindowAddress(const MCInst *MI, unsigned OpNo, StringRef Window,
-                          raw_ostream &O);
-  /// Prints a relative branch target after its prefix ("$" or "$!").
-  void printBranchTarget(const MCInst *MI, unsigned OpNo, StringRef Prefix,
-                         raw_ostream &O);
+  /// Prints an immediate operand with ImmFormat (a printf format taking the
+  /// value as uint64_t), an expression as it is, anything else as a plain
+  /// operand.
+  void printImmOrExpr(const MCInst *MI, unsigned OpNo, const char *ImmFormat,
+                      raw_ostream &O);
   /// Prints a register in its short-address spelling (r0..r31).
   void printSaddrRegName(raw_ostream &O, MCRegister Reg) const;
 };
