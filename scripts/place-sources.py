@@ -72,7 +72,8 @@ def place(checkout, tree):
 
 
 def run_patch(tree, patch_file, reverse):
-    args = ["patch", "-p1", "-s", "-N", "-d", tree, "-i", patch_file]
+    args = ["patch", "-p1", "-s", "-N", "-d", tree, "-i",
+            os.path.abspath(patch_file)]
     if reverse:
         args.insert(1, "-R")
     if subprocess.call(args) != 0:

@@ -30,4 +30,6 @@ RL78ELFMCAsmInfo::RL78ELFMCAsmInfo(const Triple &TT) {
   SunStyleELFSectionSwitchSyntax = true;
   UsesELFSectionDirectiveForBSS = true;
   UseIntegratedAssembler = true;
+  // Lex "%lo16(" and "%hi16(" as operators for the assembly parser.
+  HasMipsExpressions = true;
 }

@@ -81,4 +81,5 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78TargetMC() {
   TargetRegistry::RegisterMCRegInfo(T, createRL78MCRegisterInfo);
   TargetRegistry::RegisterMCSubtargetInfo(T, createRL78MCSubtargetInfo);
   TargetRegistry::RegisterMCInstPrinter(T, createRL78MCInstPrinter);
+  TargetRegistry::RegisterMCCodeEmitter(T, createRL78MCCodeEmitter);
 }

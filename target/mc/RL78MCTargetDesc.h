@@ -15,6 +15,30 @@
 
 #include "llvm/Support/DataTypes.h"
 
+#include <memory>
+
+namespace llvm {
+class MCAsmBackend;
+class MCCodeEmitter;
+class MCContext;
+class MCInstrInfo;
+class MCObjectTargetWriter;
+class MCRegisterInfo;
+class MCSubtargetInfo;
+class MCTargetOptions;
+class Target;
+
+MCCodeEmitter *createRL78MCCodeEmitter(const MCInstrInfo &MCII,
+                                       MCContext &Ctx);
+
+MCAsmBackend *createRL78AsmBackend(const Target &T, const MCSubtargetInfo &STI,
+                                   const MCRegisterInfo &MRI,
+                                   const MCTargetOptions &Options);
+
+std::unique_ptr<MCObjectTargetWriter> createRL78ELFObjectWriter(bool Is64Bit,
+                                                                uint8_t OSABI);
+} // end namespace llvm
+
 // Defines symbolic names for RL78 registers.
 #define GET_REGINFO_ENUM
 #include "RL78GenRegisterInfo.inc"
