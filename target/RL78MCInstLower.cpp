@@ -12,6 +12,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "RL78MCInstLower.h"
+#include "MCTargetDesc/RL78MCExpr.h"
 #include "llvm/CodeGen/AsmPrinter.h"
 #include "llvm/CodeGen/MachineBasicBlock.h"
 #include "llvm/CodeGen/MachineInstr.h"
@@ -20,6 +21,19 @@
 #include "llvm/Support/ErrorHandling.h"
 
 using namespace llvm;
+
+// A symbol operand with its offset, wrapped in the address-half modifier that
+// its target flag names.
+static MCOperand lowerSymbolOperand(const MachineOperand &MO, MCSymbol *Sym,
+                                    MCContext &Ctx) {
+  const MCExpr *Expr = MCSymbolRefExpr::create(Sym, Ctx);
+  if (!MO.isMBB() && MO.getOffset() != 0)
+    Expr = MCBinaryExpr::createAdd(
+        Expr, MCConstantExpr::create(MO.getOffset(), Ctx), Ctx);
+  if (unsigned Flags = MO.getTargetFlags())
+    Expr = RL78MCExpr::create(RL78MCExpr::VariantKind(Flags), Expr, Ctx);
+  return MCOperand::createExpr(Expr);
+}
 
 bool RL78MCInstLower::lowerOperand(const MachineOperand &MO,
                                    MCOperand &MCOp) const {
@@ -33,16 +47,18 @@ bool RL78MCInstLower::lowerOperand(const MachineOperand &MO,
     MCOp = MCOperand::createImm(MO.getImm());
     return true;
   case MachineOperand::MO_MachineBasicBlock:
-    MCOp = MCOperand::createExpr(
-        MCSymbolRefExpr::create(MO.getMBB()->getSymbol(), Ctx));
+    MCOp = lowerSymbolOperand(MO, MO.getMBB()->getSymbol(), Ctx);
     return true;
   case MachineOperand::MO_GlobalAddress:
-    MCOp = MCOperand::createExpr(
-        MCSymbolRefExpr::create(Printer.getSymbol(MO.getGlobal()), Ctx));
+    MCOp = lowerSymbolOperand(MO, Printer.getSymbol(MO.getGlobal()), Ctx);
     return true;
   case MachineOperand::MO_ExternalSymbol:
-    MCOp = MCOperand::createExpr(MCSymbolRefExpr::create(
-        Printer.GetExternalSymbolSymbol(MO.getSymbolName()), Ctx));
+    MCOp = lowerSymbolOperand(
+        MO, Printer.GetExternalSymbolSymbol(MO.getSymbolName()), Ctx);
+    return true;
+  case MachineOperand::MO_BlockAddress:
+    MCOp = lowerSymbolOperand(
+        MO, Printer.GetBlockAddressSymbol(MO.getBlockAddress()), Ctx);
     return true;
   case MachineOperand::MO_RegisterMask:
     return false;

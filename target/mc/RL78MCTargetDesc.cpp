@@ -11,10 +11,15 @@
 //===----------------------------------------------------------------------===//
 
 #include "RL78MCTargetDesc.h"
+#include "RL78ELFStreamer.h"
 #include "RL78InstPrinter.h"
 #include "RL78MCAsmInfo.h"
+#include "RL78TargetStreamer.h"
 #include "TargetInfo/RL78TargetInfo.h"
+#include "llvm/MC/MCAsmBackend.h"
+#include "llvm/MC/MCCodeEmitter.h"
 #include "llvm/MC/MCDwarf.h"
+#include "llvm/MC/MCObjectWriter.h"
 #include "llvm/MC/MCInstrInfo.h"
 #include "llvm/MC/MCRegisterInfo.h"
 #include "llvm/MC/MCSubtargetInfo.h"
@@ -73,6 +78,18 @@ static MCInstPrinter *createRL78MCInstPrinter(const Triple &T,
   return new RL78InstPrinter(MAI, MII, MRI);
 }
 
+static MCTargetStreamer *
+createRL78ObjectTargetStreamer(MCStreamer &S, const MCSubtargetInfo &STI) {
+  return new RL78TargetELFStreamer(S, STI);
+}
+
+static MCTargetStreamer *createRL78AsmTargetStreamer(MCStreamer &S,
+                                                     formatted_raw_ostream &OS,
+                                                     MCInstPrinter *InstPrint,
+                                                     bool IsVerboseAsm) {
+  return new RL78TargetAsmStreamer(S, OS);
+}
+
 extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78TargetMC() {
   Target &T = getTheRL78Target();
 
@@ -82,4 +99,9 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78TargetMC() {
   TargetRegistry::RegisterMCSubtargetInfo(T, createRL78MCSubtargetInfo);
   TargetRegistry::RegisterMCInstPrinter(T, createRL78MCInstPrinter);
   TargetRegistry::RegisterMCCodeEmitter(T, createRL78MCCodeEmitter);
+  TargetRegistry::RegisterMCAsmBackend(T, createRL78AsmBackend);
+  TargetRegistry::RegisterELFStreamer(T, createRL78ELFStreamer);
+  TargetRegistry::RegisterObjectTargetStreamer(T,
+                                               createRL78ObjectTargetStreamer);
+  TargetRegistry::RegisterAsmTargetStreamer(T, createRL78AsmTargetStreamer);
 }
