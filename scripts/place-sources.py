@@ -24,9 +24,11 @@ TARGET_DIRS = [
     ("target/asm-parser", "llvm/lib/Target/RL78/AsmParser"),
     ("target/disassembler", "llvm/lib/Target/RL78/Disassembler"),
     ("test/unit", "llvm/unittests/Target/RL78"),
+    ("simulator", "llvm/tools/rl78-sim"),
 ]
 # Trees that hold nothing but placed files.
-OWNED_ROOTS = ["llvm/lib/Target/RL78", "llvm/unittests/Target/RL78"]
+OWNED_ROOTS = ["llvm/lib/Target/RL78", "llvm/unittests/Target/RL78",
+               "llvm/tools/rl78-sim"]
 SINGLE_FILES = [
     ("linker/RL78.cpp", "lld/ELF/Arch/RL78.cpp"),
 ]

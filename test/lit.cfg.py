@@ -18,7 +18,7 @@ llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 
 tools = ["llc", "llvm-mc", "llvm-objdump", "llvm-readobj", "llvm-readelf",
          "llvm-ar", "yaml2obj", "obj2yaml", "ld.lld", "FileCheck", "not",
-         "count", "split-file"]
+         "count", "split-file", "rl78-sim"]
 llvm_config.add_tool_substitutions(
     [t for t in tools if os.path.exists(os.path.join(config.llvm_tools_dir, t))],
     [config.llvm_tools_dir])
@@ -28,3 +28,6 @@ config.substitutions.append(
     ("%library-generator",
      os.path.join(config.rl78_home, "library-generator", "library-generator")))
 config.substitutions.append(("%python", config.python_executable))
+# The checkout's scripts and the simulator's run-time files.
+repo_dir = os.path.dirname(config.test_source_root)
+config.substitutions.append(("%scripts", os.path.join(repo_dir, "scripts")))
