@@ -76,7 +76,20 @@ def RL78AsmWriter : AsmWriter {
   string AsmWriterClassName = "InstPrinter";
 }
 
+// Register names are matched by the assembly parser itself: rN and the
+// short addresses of the bank registers read differently after 16-bit
+// mnemonics and on the RL78_S1 core.
+def RL78AsmParser : AsmParser {
+  let ShouldEmitMatchRegisterName = 0;
+}
+
+def RL78AsmParserVariant : AsmParserVariant {
+  let RegisterPrefix = "";
+}
+
 def RL78 : Target {
   let InstructionSet = RL78InstrInfo;
+  let AssemblyParsers = [RL78AsmParser];
+  let AssemblyParserVariants = [RL78AsmParserVariant];
   let AssemblyWriters = [RL78AsmWriter];
 }

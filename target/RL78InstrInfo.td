@@ -44,7 +44,7 @@ def ADDE_rp_imm : RL78Pseudo<(outs RL78RPRegs:$rd),
 
 let mayLoad = 1, usesCustomInserter = 1, Uses = [CCreg], Defs = [CCreg] in {
 def ADDE_rp_memri : RL78Pseudo<(outs RL78RPRegs:$rd),
-                               (ins RL78RPRegs:$rs, memri:$mem, anyimm:$off),
+                               (ins RL78RPRegs:$rs, memri:$mem),
                                ";adde $rd, $rs, $mem">;
 }
 
@@ -148,7 +148,7 @@ def MOV1_r_r_imm : RL78Pseudo<(outs RL78Reg:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1 in {
 def MOVW_rp_stack_slot : RL78Pseudo<(outs RL78RPRegs:$rd),
-                                    (ins stackslot:$slot, anyimm:$off),
+                                    (ins stackslot:$slot),
                                     ";movw $rd, $slot">;
 }
 
@@ -215,7 +215,7 @@ def SUBE_rp_imm : RL78Pseudo<(outs RL78RPRegs:$rd),
 
 let mayLoad = 1, usesCustomInserter = 1, Uses = [CCreg], Defs = [CCreg] in {
 def SUBE_rp_memri : RL78Pseudo<(outs RL78RPRegs:$rd),
-                               (ins RL78RPRegs:$rs, memri:$mem, anyimm:$off),
+                               (ins RL78RPRegs:$rs, memri:$mem),
                                ";sube $rd, $rs, $mem">;
 }
 
@@ -262,19 +262,16 @@ def ADD_r_abs16 : RL78Inst<(outs RL78Reg:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def ADD_r_esaddr16 : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off),
+                              (ins RL78Reg:$rs, esaddr16:$mem),
                               4, "add $rd, $mem">;
 def ADD_r_esmemHL : RL78Inst<(outs RL78Reg:$rd),
-                             (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78Reg:$rs, esmemri:$mem),
                              2, "add $rd, $mem">;
 def ADD_r_esmemHLi : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off),
+                              (ins RL78Reg:$rs, esmemri:$mem),
                               3, "add $rd, $mem">;
 def ADD_r_esmemRpr : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                   ptrr:$idx),
+                              (ins RL78Reg:$rs, esmemrr:$mem),
                               3, "add $rd, $mem">;
 }
 
@@ -286,16 +283,16 @@ def ADD_r_imm : RL78Inst<(outs RL78Reg:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def ADD_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            1, "add $rd, $mem">;
 }
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def ADD_r_memri : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            2, "add $rd, $mem">;
 def ADD_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx),
+                           (ins RL78Reg:$rs, memrr:$mem),
                            2, "add $rd, $mem">;
 }
 
@@ -326,31 +323,28 @@ def ADDC_r_abs16 : RL78Inst<(outs RL78Reg:$rd),
                             (ins RL78Reg:$rs, abs16:$addr),
                             3, "addc $rd, $addr">;
 def ADDC_r_esaddr16 : RL78Inst<(outs RL78Reg:$rd),
-                               (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off),
+                               (ins RL78Reg:$rs, esaddr16:$mem),
                                4, "addc $rd, $mem">;
 def ADDC_r_esmemHL : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off),
+                              (ins RL78Reg:$rs, esmemri:$mem),
                               2, "addc $rd, $mem">;
 def ADDC_r_esmemHLi : RL78Inst<(outs RL78Reg:$rd),
-                               (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                    anyimm:$off),
+                               (ins RL78Reg:$rs, esmemri:$mem),
                                3, "addc $rd, $mem">;
 def ADDC_r_esmemRpr : RL78Inst<(outs RL78Reg:$rd),
-                               (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                    ptrr:$idx),
+                               (ins RL78Reg:$rs, esmemrr:$mem),
                                3, "addc $rd, $mem">;
 def ADDC_r_imm : RL78Inst<(outs RL78Reg:$rd),
                           (ins RL78Reg:$rs, i8imm:$imm),
                           3, "addc $rd, $imm">;
 def ADDC_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                            (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                            (ins RL78Reg:$rs, memri:$mem),
                             1, "addc $rd, $mem">;
 def ADDC_r_memri : RL78Inst<(outs RL78Reg:$rd),
-                            (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                            (ins RL78Reg:$rs, memri:$mem),
                             2, "addc $rd, $mem">;
 def ADDC_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                            (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx),
+                            (ins RL78Reg:$rs, memrr:$mem),
                             2, "addc $rd, $mem">;
 def ADDC_r_r : RL78Inst<(outs RL78Reg:$rd),
                         (ins RL78Reg:$rs1, RL78Reg:$rs2),
@@ -380,19 +374,16 @@ def SUB_r_abs16 : RL78Inst<(outs RL78Reg:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def SUB_r_esaddr16 : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off),
+                              (ins RL78Reg:$rs, esaddr16:$mem),
                               4, "sub $rd, $mem">;
 def SUB_r_esmemHL : RL78Inst<(outs RL78Reg:$rd),
-                             (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78Reg:$rs, esmemri:$mem),
                              2, "sub $rd, $mem">;
 def SUB_r_esmemHLi : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off),
+                              (ins RL78Reg:$rs, esmemri:$mem),
                               3, "sub $rd, $mem">;
 def SUB_r_esmemRpr : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                   ptrr:$idx),
+                              (ins RL78Reg:$rs, esmemrr:$mem),
                               3, "sub $rs, $mem">;
 }
 
@@ -404,13 +395,13 @@ def SUB_r_imm : RL78Inst<(outs RL78Reg:$rd),
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def SUB_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            1, "sub $rd, $mem">;
 def SUB_r_memri : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            2, "sub $rd, $mem">;
 def SUB_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx),
+                           (ins RL78Reg:$rs, memrr:$mem),
                            2, "sub $rd, $mem">;
 }
 
@@ -441,31 +432,28 @@ def SUBC_r_abs16 : RL78Inst<(outs RL78Reg:$rd),
                             (ins RL78Reg:$rs, abs16:$addr),
                             3, "subc $rd, $addr">;
 def SUBC_r_esaddr16 : RL78Inst<(outs RL78Reg:$rd),
-                               (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off),
+                               (ins RL78Reg:$rs, esaddr16:$mem),
                                4, "subc $rd, $mem">;
 def SUBC_r_esmemHL : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off),
+                              (ins RL78Reg:$rs, esmemri:$mem),
                               2, "subc $rd, $mem">;
 def SUBC_r_esmemHLi : RL78Inst<(outs RL78Reg:$rd),
-                               (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                    anyimm:$off),
+                               (ins RL78Reg:$rs, esmemri:$mem),
                                3, "subc $rd, $mem">;
 def SUBC_r_esmemRpr : RL78Inst<(outs RL78Reg:$rd),
-                               (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                    ptrr:$idx),
+                               (ins RL78Reg:$rs, esmemrr:$mem),
                                3, "subc $rd, $mem">;
 def SUBC_r_imm : RL78Inst<(outs RL78Reg:$rd),
                           (ins RL78Reg:$rs, i8imm:$imm),
                           3, "subc $rd, $imm">;
 def SUBC_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                            (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                            (ins RL78Reg:$rs, memri:$mem),
                             1, "subc $rd, $mem">;
 def SUBC_r_memri : RL78Inst<(outs RL78Reg:$rd),
-                            (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                            (ins RL78Reg:$rs, memri:$mem),
                             2, "subc $rd, $mem">;
 def SUBC_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                            (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx),
+                            (ins RL78Reg:$rs, memrr:$mem),
                             2, "subc $rd, $mem">;
 def SUBC_r_r : RL78Inst<(outs RL78Reg:$rd),
                         (ins RL78Reg:$rs1, RL78Reg:$rs2),
@@ -495,19 +483,16 @@ def AND_r_abs16 : RL78Inst<(outs RL78Reg:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def AND_r_esaddr16 : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off),
+                              (ins RL78Reg:$rs, esaddr16:$mem),
                               4, "and $rd, $mem">;
 def AND_r_esmemHL : RL78Inst<(outs RL78Reg:$rd),
-                             (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78Reg:$rs, esmemri:$mem),
                              2, "and $rd, $mem">;
 def AND_r_esmemHLi : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off),
+                              (ins RL78Reg:$rs, esmemri:$mem),
                               3, "and $rd, $mem">;
 def AND_r_esmemRpr : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                   ptrr:$idx),
+                              (ins RL78Reg:$rs, esmemrr:$mem),
                               3, "and $rd, $mem">;
 }
 
@@ -519,13 +504,13 @@ def AND_r_imm : RL78Inst<(outs RL78Reg:$rd),
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def AND_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            1, "and $rd, $mem">;
 def AND_r_memri : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            2, "and $rd, $mem">;
 def AND_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx),
+                           (ins RL78Reg:$rs, memrr:$mem),
                            2, "and $rd, $mem">;
 }
 
@@ -561,19 +546,16 @@ def OR_r_abs16 : RL78Inst<(outs RL78AReg:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def OR_r_esaddr16 : RL78Inst<(outs RL78Reg:$rd),
-                             (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off),
+                             (ins RL78Reg:$rs, esaddr16:$mem),
                              4, "or $rd, $mem">;
 def OR_r_esmemHL : RL78Inst<(outs RL78Reg:$rd),
-                            (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                 anyimm:$off),
+                            (ins RL78Reg:$rs, esmemri:$mem),
                             2, "or $rd, $mem">;
 def OR_r_esmemHLi : RL78Inst<(outs RL78Reg:$rd),
-                             (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78Reg:$rs, esmemri:$mem),
                              3, "or $rd, $mem">;
 def OR_r_esmemRpr : RL78Inst<(outs RL78Reg:$rd),
-                             (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                  ptrr:$idx),
+                             (ins RL78Reg:$rs, esmemrr:$mem),
                              3, "or $rd, $mem">;
 }
 
@@ -585,13 +567,13 @@ def OR_r_imm : RL78Inst<(outs RL78Reg:$rd),
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def OR_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                          (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                          (ins RL78Reg:$rs, memri:$mem),
                           1, "or $rd, $mem">;
 def OR_r_memri : RL78Inst<(outs RL78Reg:$rd),
-                          (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                          (ins RL78Reg:$rs, memri:$mem),
                           2, "or $rd, $mem">;
 def OR_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                          (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx),
+                          (ins RL78Reg:$rs, memrr:$mem),
                           2, "or $rd, $mem">;
 }
 
@@ -627,19 +609,16 @@ def XOR_r_abs16 : RL78Inst<(outs RL78Reg:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def XOR_r_esaddr16 : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off),
+                              (ins RL78Reg:$rs, esaddr16:$mem),
                               4, "xor $rd, $mem">;
 def XOR_r_esmemHL : RL78Inst<(outs RL78Reg:$rd),
-                             (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78Reg:$rs, esmemri:$mem),
                              2, "xor $rd, $mem">;
 def XOR_r_esmemHLi : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off),
+                              (ins RL78Reg:$rs, esmemri:$mem),
                               3, "xor $rd, $mem">;
 def XOR_r_esmemRpr : RL78Inst<(outs RL78Reg:$rd),
-                              (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                   ptrr:$idx),
+                              (ins RL78Reg:$rs, esmemrr:$mem),
                               3, "xor $rd, $mem">;
 }
 
@@ -651,13 +630,13 @@ def XOR_r_imm : RL78Inst<(outs RL78Reg:$rd),
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def XOR_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            1, "xor $rd, $mem">;
 def XOR_r_memri : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78Reg:$rs, memri:$mem),
                            2, "xor $rd, $mem">;
 def XOR_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                           (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx),
+                           (ins RL78Reg:$rs, memrr:$mem),
                            2, "xor $rd, $mem">;
 }
 
@@ -693,7 +672,7 @@ def CMP_abs16_imm : RL78Inst<(outs),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def CMP_esaddr16_imm : RL78Inst<(outs),
-                                (ins esaddr16:$mem, anyimm:$off, i8imm:$imm1,
+                                (ins esaddr16:$mem, i8imm:$imm1,
                                      i8imm:$imm2),
                                 5, "cmp $mem, $imm1">;
 }
@@ -706,20 +685,17 @@ def CMP_r_abs16 : RL78Inst<(outs),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def CMP_r_esaddr16 : RL78Inst<(outs),
-                              (ins RL78Reg:$rs, esaddr16:$mem, anyimm:$off,
+                              (ins RL78Reg:$rs, esaddr16:$mem,
                                    i8imm:$imm),
                               4, "cmp $rs, $mem">;
 def CMP_r_esmemHL : RL78Inst<(outs),
-                             (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off, i8imm:$imm),
+                             (ins RL78Reg:$rs, esmemri:$mem, i8imm:$imm),
                              2, "cmp $rs, $mem">;
 def CMP_r_esmemHLi : RL78Inst<(outs),
-                              (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off, i8imm:$imm),
+                              (ins RL78Reg:$rs, esmemri:$mem, i8imm:$imm),
                               3, "cmp $rs, $mem">;
 def CMP_r_esmemRpr : RL78Inst<(outs),
-                              (ins RL78Reg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                   ptrr:$idx, i8imm:$imm),
+                              (ins RL78Reg:$rs, esmemrr:$mem, i8imm:$imm),
                               3, "cmp $rs, $mem">;
 }
 
@@ -731,15 +707,15 @@ def CMP_r_imm : RL78Inst<(outs),
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def CMP_r_memHL : RL78Inst<(outs),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off,
+                           (ins RL78Reg:$rs, memri:$mem,
                                 i8imm:$imm),
                            1, "cmp $rs, $mem">;
 def CMP_r_memri : RL78Inst<(outs),
-                           (ins RL78Reg:$rs, memri:$mem, anyimm:$off,
+                           (ins RL78Reg:$rs, memri:$mem,
                                 i8imm:$imm),
                            2, "cmp $rs, $mem">;
 def CMP_r_memrr : RL78Inst<(outs),
-                           (ins RL78Reg:$rs, memrr:$mem, ptrr:$idx, i8imm:$imm),
+                           (ins RL78Reg:$rs, memrr:$mem, i8imm:$imm),
                            2, "cmp $rs, $mem">;
 }
 
@@ -769,7 +745,7 @@ def CMP0_abs16 : RL78Inst<(outs),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def CMP0_esaddr16 : RL78Inst<(outs),
-                             (ins esaddr16:$mem, anyimm:$off, i8imm:$imm),
+                             (ins esaddr16:$mem, i8imm:$imm),
                              4, "cmp0 $mem">;
 }
 
@@ -786,12 +762,11 @@ def CMP0_saddr : RL78Inst<(outs),
 
 let hasSideEffects = 1, Defs = [CCreg] in {
 def CMPS_r_memri : RL78Inst<(outs),
-                            (ins RL78Reg:$rs, memri:$mem, anyimm:$off,
+                            (ins RL78Reg:$rs, memri:$mem,
                                  i8imm:$imm),
                             3, "cmps $rs, $mem">;
 def CMPS_rp_memri : RL78Inst<(outs),
-                             (ins RL78Reg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78Reg:$rs, esmemri:$mem),
                              4, "cmps $rs, $mem">;
 }
 
@@ -801,15 +776,15 @@ def INC_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "inc $addr">;
 
 let hasSideEffects = 1 in {
 def INC_esaddr16 : RL78Inst<(outs),
-                            (ins esaddr16:$mem, anyimm:$off),
+                            (ins esaddr16:$mem),
                             4, "inc $mem">;
 def INC_esmemHLi : RL78Inst<(outs),
-                            (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                            (ins esmemri:$mem),
                             4, "inc $mem">;
 }
 
 let mayLoad = 1, mayStore = 1, usesCustomInserter = 1 in {
-def INC_memri : RL78Inst<(outs), (ins memri:$mem, anyimm:$off), 3, "inc $mem">;
+def INC_memri : RL78Inst<(outs), (ins memri:$mem), 3, "inc $mem">;
 }
 
 def INC_r : RL78Inst<(outs RL78Reg:$rd), (ins RL78Reg:$rs), 2, "inc $rd"> {
@@ -826,15 +801,15 @@ def DEC_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "dec $addr">;
 
 let hasSideEffects = 1 in {
 def DEC_esaddr16 : RL78Inst<(outs),
-                            (ins esaddr16:$mem, anyimm:$off),
+                            (ins esaddr16:$mem),
                             4, "dec $mem">;
 def DEC_esmemHLi : RL78Inst<(outs),
-                            (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                            (ins esmemri:$mem),
                             4, "dec $mem">;
 }
 
 let mayLoad = 1, mayStore = 1, usesCustomInserter = 1 in {
-def DEC_memri : RL78Inst<(outs), (ins memri:$mem, anyimm:$off), 3, "dec $mem">;
+def DEC_memri : RL78Inst<(outs), (ins memri:$mem), 3, "dec $mem">;
 }
 
 def DEC_r : RL78Inst<(outs RL78Reg:$rd), (ins RL78Reg:$rs), 2, "dec $rd"> {
@@ -854,7 +829,7 @@ def CLRB_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "clrb $addr">;
 
 let hasSideEffects = 1 in {
 def CLRB_esaddr16 : RL78Inst<(outs),
-                             (ins esaddr16:$mem, anyimm:$off),
+                             (ins esaddr16:$mem),
                              4, "clrb $mem">;
 }
 
@@ -868,7 +843,7 @@ def ONEB_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "oneb $addr">;
 
 let hasSideEffects = 1 in {
 def ONEB_esaddr16 : RL78Inst<(outs),
-                             (ins esaddr16:$mem, anyimm:$off),
+                             (ins esaddr16:$mem),
                              4, "oneb $mem">;
 }
 
@@ -901,8 +876,7 @@ def ADDW_rp_abs16 : RL78Inst<(outs RL78RPRegs:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def ADDW_rp_esaddr16 : RL78Inst<(outs RL78RPRegs:$rd),
-                                (ins RL78RPRegs:$rs, esaddr16:$mem,
-                                     anyimm:$off),
+                                (ins RL78RPRegs:$rs, esaddr16:$mem),
                                 4, "addw $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
@@ -910,14 +884,13 @@ def ADDW_rp_esaddr16 : RL78Inst<(outs RL78RPRegs:$rd),
 
 let hasSideEffects = 1 in {
 def ADDW_rp_esmemHLi : RL78Inst<(outs RL78RPRegs:$rd),
-                                (ins RL78RPRegs:$rs, esmemri:$mem, ptrrp:$reg,
-                                     anyimm:$off),
+                                (ins RL78RPRegs:$rs, esmemri:$mem),
                                 4, "addw $rd, $mem">;
 }
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def ADDW_rp_memri : RL78Inst<(outs RL78RPRegs:$rd),
-                             (ins RL78RPRegs:$rs, memri:$mem, anyimm:$off),
+                             (ins RL78RPRegs:$rs, memri:$mem),
                              3, "addw $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
@@ -983,8 +956,7 @@ def SUBW_rp_abs16 : RL78Inst<(outs RL78RPRegs:$rd),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def SUBW_rp_esaddr16 : RL78Inst<(outs RL78RPRegs:$rd),
-                                (ins RL78RPRegs:$rs, esaddr16:$mem,
-                                     anyimm:$off),
+                                (ins RL78RPRegs:$rs, esaddr16:$mem),
                                 4, "subw $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
@@ -992,14 +964,13 @@ def SUBW_rp_esaddr16 : RL78Inst<(outs RL78RPRegs:$rd),
 
 let hasSideEffects = 1 in {
 def SUBW_rp_esmemHLi : RL78Inst<(outs RL78RPRegs:$rd),
-                                (ins RL78RPRegs:$rs, esmemri:$mem, ptrrp:$reg,
-                                     anyimm:$off),
+                                (ins RL78RPRegs:$rs, esmemri:$mem),
                                 4, "subw $rs, $mem">;
 }
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def SUBW_rp_memri : RL78Inst<(outs RL78RPRegs:$rd),
-                             (ins RL78RPRegs:$rs, memri:$mem, anyimm:$off),
+                             (ins RL78RPRegs:$rs, memri:$mem),
                              3, "subw $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
@@ -1058,12 +1029,11 @@ def CMPW_rp_abs16 : RL78Inst<(outs),
 
 let hasSideEffects = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def CMPW_rp_esaddr16 : RL78Inst<(outs),
-                                (ins RL78RPRegs:$rs, esaddr16:$mem, anyimm:$off,
+                                (ins RL78RPRegs:$rs, esaddr16:$mem,
                                      i16imm:$imm),
                                 4, "cmpw $rs, $mem">;
 def CMPW_rp_esmemHLi : RL78Inst<(outs),
-                                (ins RL78RPRegs:$rs, esmemri:$mem, ptrrp:$reg,
-                                     anyimm:$off, i16imm:$imm),
+                                (ins RL78RPRegs:$rs, esmemri:$mem, i16imm:$imm),
                                 4, "cmpw $rs, $mem">;
 }
 
@@ -1075,7 +1045,7 @@ def CMPW_rp_imm : RL78Inst<(outs),
 
 let mayLoad = 1, usesCustomInserter = 1, Defs = [CCreg] in {
 def CMPW_rp_memri : RL78Inst<(outs),
-                             (ins RL78RPRegs:$rs, memri:$mem, anyimm:$off,
+                             (ins RL78RPRegs:$rs, memri:$mem,
                                   i16imm:$imm),
                              3, "cmpw $rs, $mem">;
 }
@@ -1101,16 +1071,16 @@ def INCW_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "incw $addr">;
 
 let hasSideEffects = 1 in {
 def INCW_esaddr16 : RL78Inst<(outs),
-                             (ins esaddr16:$mem, anyimm:$off),
+                             (ins esaddr16:$mem),
                              4, "incw $mem">;
 def INCW_esmemHLi : RL78Inst<(outs),
-                             (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                             (ins esmemri:$mem),
                              4, "incw $mem">;
 }
 
 let mayLoad = 1, mayStore = 1, usesCustomInserter = 1 in {
 def INCW_memri : RL78Inst<(outs),
-                          (ins memri:$mem, anyimm:$off),
+                          (ins memri:$mem),
                           3, "incw $mem">;
 }
 
@@ -1132,16 +1102,16 @@ def DECW_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "decw $addr">;
 
 let hasSideEffects = 1 in {
 def DECW_esaddr16 : RL78Inst<(outs),
-                             (ins esaddr16:$mem, anyimm:$off),
+                             (ins esaddr16:$mem),
                              4, "decw $mem">;
 def DECW_esmemHLi : RL78Inst<(outs),
-                             (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                             (ins esmemri:$mem),
                              4, "decw $mem">;
 }
 
 let mayLoad = 1, mayStore = 1, usesCustomInserter = 1 in {
 def DECW_memri : RL78Inst<(outs),
-                          (ins memri:$mem, anyimm:$off),
+                          (ins memri:$mem),
                           3, "decw $mem">;
 }
 
@@ -1196,7 +1166,7 @@ def MOV_PSW_A : RL78Inst<(outs), (ins RL78Reg:$rs), 2, "mov PSW, $rs">;
 
 let hasSideEffects = 1 in {
 def MOV_a_esaddr16 : RL78Inst<(outs RL78AReg:$rd),
-                              (ins esaddr16:$mem, anyimm:$off),
+                              (ins esaddr16:$mem),
                               4, "mov $rd, $mem">;
 }
 
@@ -1225,10 +1195,10 @@ def MOV_es_saddrabs : RL78Inst<(outs RL78RegES:$rd),
                                (ins saddr:$addr),
                                3, "mov $rd, $addr">;
 def MOV_esaddr16_a : RL78Inst<(outs),
-                              (ins esaddr16:$mem, anyimm:$off, RL78AReg:$rs),
+                              (ins esaddr16:$mem, RL78AReg:$rs),
                               4, "mov $mem, $rs">;
 def MOV_esaddr16_imm : RL78Inst<(outs),
-                                (ins esaddr16:$mem, anyimm:$off, i8imm:$imm),
+                                (ins esaddr16:$mem, i8imm:$imm),
                                 5, "mov $mem, $imm">;
 }
 
@@ -1244,7 +1214,7 @@ def MOV_r_A : RL78Inst<(outs RL78Bank0Reg:$rd),
 
 let hasSideEffects = 1 in {
 def MOV_r_esaddr16 : RL78Inst<(outs RL78BCXReg:$rd),
-                              (ins esaddr16:$mem, anyimm:$off),
+                              (ins esaddr16:$mem),
                               4, "mov $rd, $mem">;
 }
 
@@ -1278,19 +1248,19 @@ def MOV_sfr_imm : RL78Inst<(outs sfr:$addr),
                            (ins i8imm:$imm),
                            3, "mov $addr, $imm">;
 def LOAD8_a_esmemDE : RL78Inst<(outs RL78AReg:$rd),
-                               (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                               (ins esmemri:$mem),
                                2, "mov $rd, $mem">;
 def LOAD8_a_esmemDEi : RL78Inst<(outs RL78AReg:$rd),
-                                (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                                (ins esmemri:$mem),
                                 3, "mov $rd, $mem">;
 def LOAD8_a_esmemHLi : RL78Inst<(outs RL78AReg:$rd),
-                                (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                                (ins esmemri:$mem),
                                 3, "mov $rd, $mem">;
 def LOAD8_a_esmemRpr : RL78Inst<(outs RL78AReg:$rd),
-                                (ins esmemrr:$mem, ptrrp:$reg, ptrr:$idx),
+                                (ins esmemrr:$mem),
                                 3, "mov $rd, $mem">;
 def LOAD8_a_esrborci : RL78Inst<(outs RL78AReg:$rd),
-                                (ins esmem:$mem, ptrbc:$idx, anyimm:$off),
+                                (ins esmem:$mem),
                                 4, "mov $rd, $mem">;
 }
 
@@ -1302,31 +1272,31 @@ def LOAD8_r_abs16 : RL78Inst<(outs RL78Reg:$rd),
 
 let mayLoad = 1, usesCustomInserter = 1 in {
 def LOAD8_r_esrpi : RL78Inst<(outs RL78Reg:$rd),
-                             (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                             (ins esmemri:$mem),
                              4, "mov $rd, $mem">;
 def LOAD8_r_memDE : RL78Inst<(outs RL78Reg:$rd),
-                             (ins memri:$mem, anyimm:$off),
+                             (ins memri:$mem),
                              1, "mov $rd, $mem">;
 def LOAD8_r_memDEi : RL78Inst<(outs RL78Reg:$rd),
-                              (ins memri:$mem, anyimm:$off),
+                              (ins memri:$mem),
                               2, "mov $rd, $mem">;
 def LOAD8_r_memHL : RL78Inst<(outs RL78Reg:$rd),
-                             (ins memri:$mem, anyimm:$off),
+                             (ins memri:$mem),
                              1, "mov $rd, $mem">;
 def LOAD8_r_memHLi : RL78Inst<(outs RL78Reg:$rd),
-                              (ins memri:$mem, anyimm:$off),
+                              (ins memri:$mem),
                               2, "mov $rd, $mem">;
 def LOAD8_r_memrr : RL78Inst<(outs RL78Reg:$rd),
-                             (ins memrr:$mem, ptrr:$idx),
+                             (ins memrr:$mem),
                              2, "mov $rd, $mem">;
 def LOAD8_r_rbci : RL78Inst<(outs RL78Reg:$rd),
-                            (ins membc:$mem, anyimm:$off),
+                            (ins membc:$mem),
                             3, "mov $rd, $mem">;
 def LOAD8_r_ri : RL78Inst<(outs RL78Reg:$rd),
-                          (ins memri:$mem, anyimm:$off),
+                          (ins memri:$mem),
                           3, "mov $rd, $mem">;
 def LOAD8_r_stack_slot : RL78Inst<(outs RL78Reg:$rd),
-                                  (ins stackslot:$slot, anyimm:$off),
+                                  (ins stackslot:$slot),
                                   2, "mov $rd, $slot">;
 }
 
@@ -1338,7 +1308,7 @@ def LOAD8_rlo_saddr : RL78Inst<(outs RL78Bank0Lo:$rd),
 
 let hasSideEffects = 1 in {
 def LOAD8_rp_esmemHL : RL78Inst<(outs RL78AReg:$rd),
-                                (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                                (ins esmemri:$mem),
                                 2, "mov $rd, $mem">;
 }
 
@@ -1356,84 +1326,84 @@ def STORE8_abs16_r : RL78Inst<(outs),
 
 let hasSideEffects = 1 in {
 def STORE8_esmemBCi_imm : RL78Inst<(outs),
-                                   (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                   (ins esmemri:$mem,
                                         i8imm:$imm),
                                    5, "mov $mem, $imm">;
 def STORE8_esmemBorCi_imm : RL78Inst<(outs),
-                                     (ins esmem:$mem, ptrbc:$idx, anyimm:$off,
+                                     (ins esmem:$mem,
                                           i8imm:$imm),
                                      5, "mov $mem, $imm">;
 def STORE8_esmemDE_r : RL78Inst<(outs),
-                                (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                (ins esmemri:$mem,
                                      RL78AReg:$rs),
                                 2, "mov $mem, $rs">;
 def STORE8_esmemDEi_a : RL78Inst<(outs),
-                                 (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                 (ins esmemri:$mem,
                                       RL78AReg:$rs),
                                  3, "mov $mem, $rs">;
 def STORE8_esmemDEi_imm : RL78Inst<(outs),
-                                   (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                   (ins esmemri:$mem,
                                         i8imm:$imm),
                                    4, "mov $mem, $imm">;
 def STORE8_esmemHL_a : RL78Inst<(outs),
-                                (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                (ins esmemri:$mem,
                                      RL78AReg:$rs),
                                 2, "mov $mem, $rs">;
 def STORE8_esmemHLi_a : RL78Inst<(outs),
-                                 (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                 (ins esmemri:$mem,
                                       RL78AReg:$rs),
                                  3, "mov $mem, $rs">;
 def STORE8_esmemHLi_imm : RL78Inst<(outs),
-                                   (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                   (ins esmemri:$mem,
                                         i8imm:$imm),
                                    4, "mov $mem, $imm">;
 def STORE8_esmemRpr_a : RL78Inst<(outs),
-                                 (ins esmemrr:$mem, ptrrp:$reg, ptrr:$idx,
+                                 (ins esmemrr:$mem,
                                       RL78AReg:$rs),
                                  3, "mov $mem, $rs">;
 def STORE8_esrborci_r : RL78Inst<(outs),
-                                 (ins esmem:$mem, ptrbc:$idx, anyimm:$off,
+                                 (ins esmem:$mem,
                                       RL78AReg:$rs),
                                  4, "mov $mem, $rs">;
 }
 
 let mayStore = 1, usesCustomInserter = 1 in {
 def STORE8_esrpi_r : RL78Inst<(outs),
-                              (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                              (ins esmemri:$mem,
                                    RL78Reg:$rs),
                               4, "mov $mem, $rs">;
 def STORE8_memDE_r : RL78Inst<(outs),
-                              (ins memri:$mem, anyimm:$off, RL78Reg:$rs),
+                              (ins memri:$mem, RL78Reg:$rs),
                               1, "mov $mem, $rs">;
 def STORE8_memDEi_imm : RL78Inst<(outs),
-                                 (ins memri:$mem, anyimm:$off, i8imm:$imm),
+                                 (ins memri:$mem, i8imm:$imm),
                                  3, "mov $mem, $imm">;
 def STORE8_memDEi_r : RL78Inst<(outs),
-                               (ins memri:$mem, anyimm:$off, RL78Reg:$rs),
+                               (ins memri:$mem, RL78Reg:$rs),
                                2, "mov $mem, $rs">;
 def STORE8_memHL_r : RL78Inst<(outs),
-                              (ins memri:$mem, anyimm:$off, RL78Reg:$rs),
+                              (ins memri:$mem, RL78Reg:$rs),
                               1, "mov $mem, $rs">;
 def STORE8_memHLi_imm : RL78Inst<(outs),
-                                 (ins memri:$mem, anyimm:$off, i8imm:$imm),
+                                 (ins memri:$mem, i8imm:$imm),
                                  3, "mov $mem, $imm">;
 def STORE8_memHLi_r : RL78Inst<(outs),
-                               (ins memri:$mem, anyimm:$off, RL78Reg:$rs),
+                               (ins memri:$mem, RL78Reg:$rs),
                                2, "mov $mem, $rs">;
 def STORE8_memrr_r : RL78Inst<(outs),
-                              (ins memrr:$mem, ptrr:$idx, RL78Reg:$rs),
+                              (ins memrr:$mem, RL78Reg:$rs),
                               2, "mov $mem, $rs">;
 def STORE8_rbci_imm : RL78Inst<(outs),
-                               (ins membc:$mem, anyimm:$off, i8imm:$imm),
+                               (ins membc:$mem, i8imm:$imm),
                                4, "mov $mem, $imm">;
 def STORE8_rbci_r : RL78Inst<(outs),
-                             (ins membc:$mem, anyimm:$off, RL78Reg:$rs),
+                             (ins membc:$mem, RL78Reg:$rs),
                              3, "mov $mem, $rs">;
 def STORE8_ri_imm : RL78Inst<(outs),
-                             (ins memri:$mem, anyimm:$off, i8imm:$imm),
+                             (ins memri:$mem, i8imm:$imm),
                              4, "mov $mem, $imm">;
 def STORE8_ri_r : RL78Inst<(outs),
-                           (ins memri:$mem, anyimm:$off, RL78Reg:$rs),
+                           (ins memri:$mem, RL78Reg:$rs),
                            3, "mov $mem, $rs">;
 def STORE8_saddr_A : RL78Inst<(outs),
                               (ins saddr:$addr, RL78Reg:$rs),
@@ -1442,25 +1412,25 @@ def STORE8_saddr_A : RL78Inst<(outs),
 
 let mayStore = 1 in {
 def STORE8_stack_slot_imm : RL78Inst<(outs),
-                                     (ins stackslot:$slot, anyimm:$off,
+                                     (ins stackslot:$slot,
                                           i8imm:$imm),
                                      3, "mov $slot, $imm">;
 }
 
 let mayStore = 1, usesCustomInserter = 1 in {
 def STORE8_stack_slot_r : RL78Inst<(outs),
-                                   (ins stackslot:$slot, anyimm:$off,
+                                   (ins stackslot:$slot,
                                         RL78Reg:$rs),
                                    2, "mov $slot, $rs">;
 }
 
 let hasSideEffects = 1, Defs = [CCreg] in {
 def MOVS_Esmemri_r : RL78Inst<(outs),
-                              (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                              (ins esmemri:$mem,
                                    RL78Reg:$rs),
                               4, "movs $mem, $rs">;
 def MOVS_memri_r : RL78Inst<(outs),
-                            (ins memri:$mem, anyimm:$off, RL78Reg:$rs),
+                            (ins memri:$mem, RL78Reg:$rs),
                             3, "movs $mem, $rs">;
 }
 
@@ -1474,41 +1444,37 @@ def XCH_A_abs16 : RL78Inst<(outs RL78AReg:$rd),
   let Constraints = "$rs = $rd";
 }
 def XCH_A_esaddr16 : RL78Inst<(outs RL78AReg:$rd),
-                              (ins RL78AReg:$rs, esaddr16:$mem, anyimm:$off),
+                              (ins RL78AReg:$rs, esaddr16:$mem),
                               5, "xch $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
 def XCH_A_esmemDE : RL78Inst<(outs RL78AReg:$rd),
-                             (ins RL78AReg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78AReg:$rs, esmemri:$mem),
                              3, "xch $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
 def XCH_A_esmemHL : RL78Inst<(outs RL78AReg:$rd),
-                             (ins RL78AReg:$rs, esmemri:$mem, ptrrp:$reg,
-                                  anyimm:$off),
+                             (ins RL78AReg:$rs, esmemri:$mem),
                              3, "xch $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
 def XCH_A_esmemRpi : RL78Inst<(outs RL78AReg:$rd),
-                              (ins RL78AReg:$rs, esmemri:$mem, ptrrp:$reg,
-                                   anyimm:$off),
+                              (ins RL78AReg:$rs, esmemri:$mem),
                               4, "xch $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
 def XCH_A_esmemRpr : RL78Inst<(outs RL78AReg:$rd),
-                              (ins RL78AReg:$rs, esmemrr:$mem, ptrrp:$reg,
-                                   ptrr:$idx),
+                              (ins RL78AReg:$rs, esmemrr:$mem),
                               3, "xch $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
 def XCH_A_memri : RL78Inst<(outs RL78AReg:$rd),
-                           (ins RL78AReg:$rs, memri:$mem, anyimm:$off),
+                           (ins RL78AReg:$rs, memri:$mem),
                            3, "xch $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
 def XCH_A_memrr : RL78Inst<(outs RL78AReg:$rd),
-                           (ins RL78AReg:$rs, memrr:$mem, ptrr:$idx),
+                           (ins RL78AReg:$rs, memrr:$mem),
                            2, "xch $rd, $mem"> {
   let Constraints = "$rs = $rd";
 }
@@ -1569,7 +1535,7 @@ def MOVW_rp_AX : RL78Inst<(outs RL78BCDEHL:$rd),
 
 let hasSideEffects = 1 in {
 def MOVW_rp_esaddr16 : RL78Inst<(outs RL78BCDEHL:$rd),
-                                (ins esaddr16:$mem, anyimm:$off),
+                                (ins esaddr16:$mem),
                                 4, "movw $rd, $mem">;
 }
 
@@ -1632,55 +1598,55 @@ def LOAD16_rp_abs16 : RL78Inst<(outs RL78RPRegs:$rd),
                                (ins abs16:$addr),
                                3, "movw $rd, $addr">;
 def LOAD16_rp_esaddr16 : RL78Inst<(outs RL78RPRegs:$rd),
-                                  (ins esaddr16:$mem, anyimm:$off),
+                                  (ins esaddr16:$mem),
                                   4, "movw $rd, $mem">;
 }
 
 let hasSideEffects = 1, usesCustomInserter = 1 in {
 def LOAD16_rp_esmemDE : RL78Inst<(outs RL78RPRegs:$rd),
-                                 (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                                 (ins esmemri:$mem),
                                  2, "movw $rd, $mem">;
 def LOAD16_rp_esmemDEi : RL78Inst<(outs RL78RPRegs:$rd),
-                                  (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                                  (ins esmemri:$mem),
                                   3, "movw $rd, $mem">;
 def LOAD16_rp_esmemHL : RL78Inst<(outs RL78RPRegs:$rd),
-                                 (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                                 (ins esmemri:$mem),
                                  2, "movw $rd, $mem">;
 def LOAD16_rp_esmemHLi : RL78Inst<(outs RL78RPRegs:$rd),
-                                  (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                                  (ins esmemri:$mem),
                                   3, "movw $rd, $mem">;
 def LOAD16_rp_esrbci : RL78Inst<(outs RL78RPRegs:$rd),
-                                (ins esmem:$mem, ptrbc:$idx, anyimm:$off),
+                                (ins esmem:$mem),
                                 4, "movw $rd, $mem">;
 }
 
 let mayLoad = 1, usesCustomInserter = 1 in {
 def LOAD16_rp_esrpi : RL78Inst<(outs RL78RPRegs:$rd),
-                               (ins esmemri:$mem, ptrrp:$reg, anyimm:$off),
+                               (ins esmemri:$mem),
                                4, "movw $rd, $mem">;
 def LOAD16_rp_memDE : RL78Inst<(outs RL78RPRegs:$rd),
-                               (ins memri:$mem, anyimm:$off),
+                               (ins memri:$mem),
                                1, "movw $rd, $mem">;
 def LOAD16_rp_memDEi : RL78Inst<(outs RL78RPRegs:$rd),
-                                (ins memri:$mem, anyimm:$off),
+                                (ins memri:$mem),
                                 2, "movw $rd, $mem">;
 def LOAD16_rp_memHL : RL78Inst<(outs RL78RPRegs:$rd),
-                               (ins memri:$mem, anyimm:$off),
+                               (ins memri:$mem),
                                1, "movw $rd, $mem">;
 def LOAD16_rp_memHLi : RL78Inst<(outs RL78RPRegs:$rd),
-                                (ins memri:$mem, anyimm:$off),
+                                (ins memri:$mem),
                                 2, "movw $rd, $mem">;
 def LOAD16_rp_rbci : RL78Inst<(outs RL78RPRegs:$rd),
-                              (ins membc:$mem, anyimm:$off),
+                              (ins membc:$mem),
                               3, "movw $rd, $mem">;
 def LOAD16_rp_rpi : RL78Inst<(outs RL78RPRegs:$rd),
-                             (ins memri:$mem, anyimm:$off),
+                             (ins memri:$mem),
                              3, "movw $rd, $mem">;
 def LOAD16_rp_saddrp : RL78Inst<(outs RL78RPRegs:$rd),
                                 (ins saddr:$addr),
                                 2, "movw $rd, $addr">;
 def LOAD16_rp_stack_slot : RL78Inst<(outs RL78RPRegs:$rd),
-                                    (ins stackslot:$slot, anyimm:$off),
+                                    (ins stackslot:$slot),
                                     2, "movw $rd, $slot">;
 }
 
@@ -1689,59 +1655,59 @@ def STORE16_abs16_rp : RL78Inst<(outs),
                                 (ins abs16:$addr, RL78RPRegs:$rs),
                                 3, "movw $addr, $rs">;
 def STORE16_esaddr16_rp : RL78Inst<(outs),
-                                   (ins esaddr16:$mem, anyimm:$off,
+                                   (ins esaddr16:$mem,
                                         RL78RPRegs:$rs),
                                    4, "movw $mem, $rs">;
 }
 
 let hasSideEffects = 1, usesCustomInserter = 1 in {
 def STORE16_esmemDE_rp : RL78Inst<(outs),
-                                  (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                  (ins esmemri:$mem,
                                        RL78RPRegs:$rs),
                                   2, "movw $mem, $rs">;
 def STORE16_esmemDEi_rp : RL78Inst<(outs),
-                                   (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                   (ins esmemri:$mem,
                                         RL78RPRegs:$rs),
                                    3, "movw $mem, $rs">;
 def STORE16_esmemHL_rp : RL78Inst<(outs),
-                                  (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                  (ins esmemri:$mem,
                                        RL78RPRegs:$rs),
                                   2, "movw $mem, $rs">;
 def STORE16_esmemHLi_rp : RL78Inst<(outs),
-                                   (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                   (ins esmemri:$mem,
                                         RL78RPRegs:$rs),
                                    3, "movw $mem, $rs">;
 def STORE16_esrbci_rp : RL78Inst<(outs),
-                                 (ins esmem:$mem, ptrbc:$idx, anyimm:$off,
+                                 (ins esmem:$mem,
                                       RL78RPRegs:$rs),
                                  4, "movw $mem, $rs">;
 }
 
 let mayStore = 1, usesCustomInserter = 1 in {
 def STORE16_esrpi_rp : RL78Inst<(outs),
-                                (ins esmemri:$mem, ptrrp:$reg, anyimm:$off,
+                                (ins esmemri:$mem,
                                      RL78RPRegs:$rs),
                                 4, "movw $mem, $rs">;
 def STORE16_memDE_rp : RL78Inst<(outs),
-                                (ins memri:$mem, anyimm:$off, RL78RPRegs:$rs),
+                                (ins memri:$mem, RL78RPRegs:$rs),
                                 1, "movw $mem, $rs">;
 def STORE16_memDEi_rp : RL78Inst<(outs),
-                                 (ins memri:$mem, anyimm:$off, RL78RPRegs:$rs),
+                                 (ins memri:$mem, RL78RPRegs:$rs),
                                  2, "movw $mem, $rs">;
 def STORE16_memHL_rp : RL78Inst<(outs),
-                                (ins memri:$mem, anyimm:$off, RL78RPRegs:$rs),
+                                (ins memri:$mem, RL78RPRegs:$rs),
                                 1, "movw $mem, $rs">;
 def STORE16_memHLi_rp : RL78Inst<(outs),
-                                 (ins memri:$mem, anyimm:$off, RL78RPRegs:$rs),
+                                 (ins memri:$mem, RL78RPRegs:$rs),
                                  2, "movw $mem, $rs">;
 def STORE16_rbci_rp : RL78Inst<(outs),
-                               (ins membc:$mem, anyimm:$off, RL78RPRegs:$rs),
+                               (ins membc:$mem, RL78RPRegs:$rs),
                                3, "movw $mem, $rs">;
 def STORE16_rpi_rp : RL78Inst<(outs),
-                              (ins memri:$mem, anyimm:$off, RL78RPRegs:$rs),
+                              (ins memri:$mem, RL78RPRegs:$rs),
                               3, "movw $mem, $rs">;
 def STORE16_stack_slot_rp : RL78Inst<(outs),
-                                     (ins stackslot:$slot, anyimm:$off,
+                                     (ins stackslot:$slot,
                                           RL78RPRegs:$rs),
                                      2, "movw $slot, $rs">;
 }
@@ -1776,10 +1742,10 @@ def SET1_abs16 : RL78Inst<(outs),
                           4, "set1 $addr$bit">;
 def SET1_cy : RL78Inst<(outs RL78RegCY:$rd), (ins), 2, "set1 $rd">;
 def SET1_esaddr16 : RL78Inst<(outs),
-                             (ins esaddr16:$mem, anyimm:$off, bitno:$bit),
+                             (ins esaddr16:$mem, bitno:$bit),
                              5, "set1 $mem$bit">;
 def SET1_esmemr : RL78Inst<(outs),
-                           (ins esmemhl:$mem, ptrhl:$hl, bitno:$bit),
+                           (ins esmemhl:$mem, bitno:$bit),
                            3, "set1 $mem$bit">;
 }
 
@@ -1824,10 +1790,10 @@ def CLR1_abs16 : RL78Inst<(outs),
                           4, "clr1 $addr$bit">;
 def CLR1_cy : RL78Inst<(outs RL78RegCY:$rd), (ins), 2, "clr1 $rd">;
 def CLR1_esaddr16 : RL78Inst<(outs),
-                             (ins esaddr16:$mem, anyimm:$off, bitno:$bit),
+                             (ins esaddr16:$mem, bitno:$bit),
                              5, "clr1 $mem$bit">;
 def CLR1_esmemr : RL78Inst<(outs),
-                           (ins esmemhl:$mem, ptrhl:$hl, bitno:$bit),
+                           (ins esmemhl:$mem, bitno:$bit),
                            3, "clr1 $mem$bit">;
 }
 
@@ -1875,7 +1841,7 @@ def MOV1_cy_A : RL78Inst<(outs),
 
 let hasSideEffects = 1, Uses = [CCreg] in {
 def MOV1_cy_esmemr : RL78Inst<(outs),
-                              (ins RL78RegCY:$rs, esmemhl:$mem, ptrhl:$hl,
+                              (ins RL78RegCY:$rs, esmemhl:$mem,
                                    bitno:$bit),
                               3, "mov1 $rs, $mem$bit">;
 }
@@ -1912,7 +1878,7 @@ def MOV1_cy_sfrReg : RL78Inst<(outs),
                               (ins RL78RegCY:$rs1, RL78SfrReg:$rs2, bitno:$bit),
                               3, "mov1 $rs1, $rs2$bit ">;
 def MOV1_esmemr_cy : RL78Inst<(outs),
-                              (ins esmemhl:$mem, ptrhl:$hl, bitno:$bit,
+                              (ins esmemhl:$mem, bitno:$bit,
                                    RL78RegCY:$rs),
                               3, "mov1 $mem$bit, $rs">;
 }
@@ -1983,7 +1949,7 @@ def AND1_cy_sfrReg : RL78Inst<(outs),
                               (ins RL78SfrReg:$rs, bitno:$bit),
                               3, "and1 cy, $rs$bit">;
 def AND1_esmemr : RL78Inst<(outs),
-                           (ins RL78RegCY:$rs, esmemhl:$mem, ptrhl:$hl,
+                           (ins RL78RegCY:$rs, esmemhl:$mem,
                                 bitno:$bit),
                            3, "and1 $rs, $mem$bit">;
 def OR1_cy_A : RL78Inst<(outs),
@@ -2014,7 +1980,7 @@ def OR1_cy_sfrReg : RL78Inst<(outs),
                              (ins RL78SfrReg:$rs, bitno:$bit),
                              3, "or1 cy, $rs$bit">;
 def OR1_esmemr : RL78Inst<(outs),
-                          (ins RL78RegCY:$rs, esmemhl:$mem, ptrhl:$hl,
+                          (ins RL78RegCY:$rs, esmemhl:$mem,
                                bitno:$bit),
                           3, "or1 $rs, $mem$bit">;
 def XOR1_cy_A : RL78Inst<(outs),
@@ -2045,7 +2011,7 @@ def XOR1_cy_sfrReg : RL78Inst<(outs),
                               (ins RL78SfrReg:$rs, bitno:$bit),
                               3, "xor1 cy, $rs$bit">;
 def XOR1_esmemr : RL78Inst<(outs),
-                           (ins RL78RegCY:$rs, esmemhl:$mem, ptrhl:$hl,
+                           (ins RL78RegCY:$rs, esmemhl:$mem,
                                 bitno:$bit),
                            3, "xor1 $rs, $mem$bit">;
 }
@@ -2182,13 +2148,18 @@ def UMUL_LOHI_16_r_r : RL78Inst<(outs RL78Reg:$rd1, RL78Reg:$rd2),
                                 1, "mulu $rs2 ; $rd1, $rd2, $rs1, $rs2">;
 def UDIVREM16_r_r : RL78Inst<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2),
                              (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2),
-                             4, "divhu ;$rd1, $rd2, $rs1, $rs2\n\tnop">;
+                             4, "divhu ;$rd1, $rd2, $rs1, $rs2\n\tnop"> {
+  // Two-line templates are printed only; the assembler reads each line.
+  let isCodeGenOnly = 1;
+}
 def UDIVREM32_r_r
     : RL78Inst<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2, RL78RPRegs:$rd3,
                      RL78RPRegs:$rd4),
                (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2, RL78RPRegs:$rs3,
                     RL78RPRegs:$rs4),
-               4, "divwu ;$rd1, $rd2, $rd3, $rd4, $rs1, $rs2, $rs3, $rs4\n\tnop">;
+               4, "divwu ;$rd1, $rd2, $rd3, $rd4, $rs1, $rs2, $rs3, $rs4\n\tnop"> {
+  let isCodeGenOnly = 1;
+}
 }
 
 //======================================================================//
@@ -2233,7 +2204,7 @@ def BTBF_PSWi_addr : RL78Inst<(outs),
                               4, "b$cc $rs$bit $dst">;
 def BTBF_esmemr
     : RL78Inst<(outs),
-               (ins rel8:$dst, condcode:$cc, esmemhl:$mem, ptrhl:$hl,
+               (ins rel8:$dst, condcode:$cc, esmemhl:$mem,
                     bitno:$bit),
                4, "b$cc $mem$bit, $dst">;
 }
@@ -2273,7 +2244,7 @@ def BTCLR_PSWi_addr : RL78Inst<(outs),
                                (ins rel8:$dst, RL78RegPSW:$rs, bitno:$bit),
                                4, "btclr $rs$bit $dst">;
 def BTCLR_esmemr : RL78Inst<(outs),
-                            (ins rel8:$dst, esmemhl:$mem, ptrhl:$hl,
+                            (ins rel8:$dst, esmemhl:$mem,
                                  bitno:$bit),
                             4, "btclr $mem$bit, $dst">;
 }
@@ -2392,5 +2363,6 @@ def BSWAP32_rp : RL78Inst<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2),
                           (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2),
                           3, "xch a, x\n\txchw $rd1, $rs2\n\txch a, x"> {
   let Constraints = "$rs1 = $rd1, $rs2 = $rd2";
+  let isCodeGenOnly = 1;
 }
 }
