@@ -322,13 +322,14 @@ private:
   }
 
   uint64_t getTargetOpValue(unsigned OpNo, unsigned Offset, unsigned Kind,
-                            unsigned Kind2 = 0);
+                            unsigned Kind2 = 0, bool ByteField = false);
 
   // Operand fields: an 8-bit, a 16-bit (low byte first) and a 20-bit (low,
   // middle, high byte) field at byte Offset.
   void field8(unsigned OpNo, unsigned Offset, unsigned Kind,
               unsigned Kind2 = 0) {
-    putByte(Offset, getTargetOpValue(OpNo, Offset, Kind, Kind2));
+    putByte(Offset,
+            getTargetOpValue(OpNo, Offset, Kind, Kind2, /*ByteField=*/true));
   }
   void field16(unsigned OpNo, unsigned Offset, unsigned Kind,
                unsigned Kind2 = 0) {
@@ -396,7 +397,8 @@ private:
 };
 
 uint64_t InstEncoder::getTargetOpValue(unsigned OpNo, unsigned Offset,
-                                       unsigned Kind, unsigned Kind2) {
+                                       unsigned Kind, unsigned Kind2,
+                                       bool ByteField) {
   const MCOperand &Op = getOp(OpNo);
   if (Op.isReg())
     return 0;
@@ -417,7 +419,21 @@ uint64_t InstEncoder::getTargetOpValue(unsigned OpNo, unsigned Offset,
   // point at the statement when it cannot resolve one.
   SMLoc Loc = MI.getLoc();
   if (RL78MCExpr::isSupportedExpr(E)) {
+    unsigned First = Fixups.size();
     RL78MCExpr::createFixupsForExpression(E, Offset, Fixups, Loc);
+    // The linker computes an address half or a difference on its stack and
+    // stores the result with a 16-bit store. A byte field takes a byte store
+    // instead, or the store would overwrite the byte after the field (in
+    // MOV ES, #%hi16(sym) the next instruction).
+    if (ByteField) {
+      for (unsigned I = First, End = Fixups.size(); I != End; ++I) {
+        MCFixup &F = Fixups[I];
+        if (F.getKind() == MCFixupKind(RL78::fixup_RL78_ABS16U) ||
+            F.getKind() == MCFixupKind(RL78::fixup_RL78_ABS16UW))
+          F = MCFixup::create(F.getOffset(), F.getValue(),
+                              MCFixupKind(RL78::fixup_RL78_ABS8U), F.getLoc());
+      }
+    }
     return 0;
   }
   Fixups.push_back(MCFixup::create(Offset, E, MCFixupKind(Kind), Loc));
@@ -1352,16 +1368,29 @@ void InstEncoder::encode() {
       return;
     }
     if (Opcode == RL78::MOV_rlo_saddr) {
-      set({Ops[Idx], regSaddr(1)});
+      // A bank 0 register is the register of the current bank, not its
+      // image in bank 0: use MOV r, A and MOV A, r where they exist.
+      int SrcIdx = getByteRegIndex(getReg(1));
+      if (SrcIdx == 1 && Idx != 1)
+        set({uint8_t(0x70 + Idx)});
+      else if (Idx == 1 && SrcIdx >= 0 && SrcIdx != 1)
+        set({uint8_t(0x60 + SrcIdx)});
+      else
+        set({Ops[Idx], regSaddr(1)});
       return;
     }
     set({Ops[Idx], 0});
     field8(1, 1, RL78::fixup_RL78_DIR8U_SAD);
     return;
   }
-  case RL78::MOV_saddr_A:
-    set({0x9D, regSaddr(0)});
+  case RL78::MOV_saddr_A: {
+    int Idx = getByteRegIndex(getReg(0));
+    if (Idx >= 0 && Idx != 1)
+      set({uint8_t(0x70 + Idx)});
+    else
+      set({0x9D, regSaddr(0)});
     return;
+  }
   case RL78::MOV_es_saddr:
     set({0x61, 0xB8, regSaddr(1)});
     return;
