@@ -1216,6 +1216,15 @@ bool RL78AsmParser::ParseDirective(AsmToken DirectiveID) {
   return true;
 }
 
+/// "mov x, a" (and c, b) matches the move from a short address first, which
+/// would read the bank 0 memory image of A rather than A of the selected
+/// bank; the register form is the instruction written.
+static void preferRegisterMove(MCInst &Inst) {
+  if (Inst.getOpcode() == RL78::MOV_rlo_saddr &&
+      Inst.getOperand(1).isReg() && Inst.getOperand(1).getReg() == RL78::R1)
+    Inst.setOpcode(RL78::MOV_r_A);
+}
+
 /// Register operands that the assembly text does not name (the first source
 /// of the two-address forms, for instance) get the register that the text
 /// names for an operand of the same class, rather than a placeholder.
@@ -1256,6 +1265,7 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
       MatchInstructionImpl(Operands, Inst, ErrorInfo, MatchingInlineAsm);
   switch (Result) {
   case Match_Success:
+    preferRegisterMove(Inst);
     fillUnnamedRegisters(Inst);
     Inst.setLoc(IDLoc);
     Opcode = Inst.getOpcode();
