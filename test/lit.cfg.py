@@ -31,3 +31,5 @@ config.substitutions.append(("%python", config.python_executable))
 # The checkout's scripts and the simulator's run-time files.
 repo_dir = os.path.dirname(config.test_source_root)
 config.substitutions.append(("%scripts", os.path.join(repo_dir, "scripts")))
+config.substitutions.append(
+    ("%rl78-runtime", os.path.join(repo_dir, "simulator", "runtime")))

@@ -1,0 +1,212 @@
+//===-- RL78Simulator.h - RL78 instruction-set simulator --------*- C++ -*-===//
+//
+// Part of the LLVM Project, under the Apache License v2.0 with LLVM Exceptions.
+// See https://llvm.org/LICENSE.txt for license information.
+// SPDX-License-Identifier: Apache-2.0 WITH LLVM-exception
+//
+//===----------------------------------------------------------------------===//
+//
+// The machine state and the instruction semantics of rl78-sim. Instructions
+// are decoded with the target's MCDisassembler and executed by opcode, so the
+// simulator and llvm-objdump always agree about what the bytes mean.
+//
+// Memory map (20-bit addresses):
+//   0x00000-0x3FFFF  code flash (read-only to the program)
+//   0xF2000-0xF9EFF  mirror of code flash 0x02000-0x09EFF (0x12000-0x19EFF
+//                    when PMC.MAA is set), read-only
+//   0xF9F00-0xFFEDF  RAM
+//   0xFFEE0-0xFFEFF  general-register banks 3..0
+//   0xFFF00-0xFFFFF  special function registers, among them the host port,
+//                    SP (0xFFFF8), PSW (0xFFFFA), CS, ES, PMC and MEM
+// Everything else is outside memory.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef LLVM_TOOLS_RL78_SIM_RL78SIMULATOR_H
+#define LLVM_TOOLS_RL78_SIM_RL78SIMULATOR_H
+
+#include "llvm/ADT/Twine.h"
+#include "llvm/MC/MCInst.h"
+#include "llvm/Support/raw_ostream.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace llvm {
+class MCDisassembler;
+class MCInstPrinter;
+class MCInstrInfo;
+class MCSubtargetInfo;
+
+namespace rl78sim {
+
+// Memory map.
+constexpr uint32_t MemSize = 0x100000;
+constexpr uint32_t FlashEnd = 0x40000;
+constexpr uint32_t MirrorStart = 0xF2000;
+constexpr uint32_t RAMStart = 0xF9F00;
+constexpr uint32_t RegBankStart = 0xFFEE0;
+constexpr uint32_t SFRStart = 0xFFF00;
+
+// The host port: a byte written to PortPutChar goes to standard output; a
+// byte written to PortExit ends the program with that exit status.
+constexpr uint32_t PortPutChar = 0xFFF00;
+constexpr uint32_t PortExit = 0xFFF01;
+
+// Special function registers.
+constexpr uint32_t AddrMACRL = 0xFFFF0;
+constexpr uint32_t AddrMACRH = 0xFFFF2;
+constexpr uint32_t AddrSP = 0xFFFF8;
+constexpr uint32_t AddrPSW = 0xFFFFA;
+constexpr uint32_t AddrCS = 0xFFFFC;
+constexpr uint32_t AddrES = 0xFFFFD;
+constexpr uint32_t AddrPMC = 0xFFFFE;
+constexpr uint32_t AddrMEM = 0xFFFFF;
+
+// PSW bits.
+constexpr uint8_t PSW_CY = 0x01;
+constexpr uint8_t PSW_ISP0 = 0x02;
+constexpr uint8_t PSW_ISP1 = 0x04;
+constexpr uint8_t PSW_RBS0 = 0x08;
+constexpr uint8_t PSW_AC = 0x10;
+constexpr uint8_t PSW_RBS1 = 0x20;
+constexpr uint8_t PSW_Z = 0x40;
+constexpr uint8_t PSW_IE = 0x80;
+
+/// Why a run stopped. Each reason other than Exit has its own exit status of
+/// the simulator (see exitStatus).
+enum class StopReason {
+  None,
+  Exit,          // the program wrote the exit port
+  Undecodable,   // no instruction at the PC, or one the core lacks
+  AccessFault,   // fetch or data access outside memory, write to flash
+  StackOverflow, // a push below the stack limit
+  StepLimit,     // --max-steps reached
+  Halted,        // HALT or STOP with nothing to wake the processor
+};
+
+/// The simulator's exit status for a stop reason; for Exit, the program's.
+int exitStatus(StopReason R, int ProgramStatus);
+
+enum class Core { S1, S2, S3 };
+
+class Simulator {
+public:
+  Simulator(const MCDisassembler &Dis, const MCInstrInfo &MII,
+            const MCSubtargetInfo &STI, MCInstPrinter *Printer, Core C,
+            raw_ostream &Out, raw_ostream &Diag);
+
+  /// Copies \p Bytes to \p Addr before the run; false if they do not fit in
+  /// flash or RAM.
+  bool load(uint32_t Addr, const uint8_t *Bytes, uint64_t Size);
+  void setPC(uint32_t NewPC) { PC = NewPC & 0xFFFFF; }
+  void setStackLimit(uint32_t Limit) { StackLimit = Limit; }
+  void setTrace(bool On) { Trace = On; }
+
+  /// Runs until the program stops; MaxSteps 0 means no limit.
+  StopReason run(uint64_t MaxSteps);
+
+  uint64_t steps() const { return Steps; }
+  uint64_t cycles() const { return Cycles; }
+  int programStatus() const { return ExitCode; }
+  const std::string &stopMessage() const { return Message; }
+
+  void dumpRegisters(raw_ostream &OS) const;
+  void dumpMemory(raw_ostream &OS, uint32_t Addr, uint32_t Len) const;
+
+private:
+  struct Decoded {
+    MCInst Inst;
+    uint8_t Size = 0;
+  };
+
+  // Decoding.
+  const Decoded *fetch();
+  bool step();
+  void execute(const MCInst &MI, uint32_t NextPC);
+  bool isS3Only(unsigned Opcode) const;
+  void traceInstruction(const MCInst &MI, uint32_t Addr, const uint8_t *Before);
+
+  // Stopping.
+  void stop(StopReason R, const Twine &Msg);
+  void accessFault(uint32_t Addr, const char *What);
+  void operandFault(const MCInst &MI);
+
+  // Memory.
+  uint8_t read8(uint32_t Addr);
+  uint16_t read16(uint32_t Addr);
+  void write8(uint32_t Addr, uint8_t V);
+  void write16(uint32_t Addr, uint16_t V);
+  void writeSFR(uint32_t Addr, uint8_t V);
+  uint8_t peek(uint32_t Addr) const { return Mem[Addr & 0xFFFFF]; }
+  uint16_t peek16(uint32_t Addr) const {
+    return peek(Addr) | (peek(Addr + 1) << 8);
+  }
+
+  // Registers and flags.
+  unsigned bank() const;
+  uint32_t regAddr(unsigned Reg);
+  uint32_t readReg(unsigned Reg);
+  void writeReg(unsigned Reg, uint32_t V);
+  uint8_t psw() const { return Mem[AddrPSW]; }
+  bool flag(uint8_t F) const { return psw() & F; }
+  void setFlag(uint8_t F, bool On);
+  uint16_t sp() const { return peek16(AddrSP); }
+  void setSP(uint16_t V);
+  uint16_t pair(unsigned Index) const; // 0 AX, 1 BC, 2 DE, 3 HL
+  void setPair(unsigned Index, uint16_t V);
+
+  // Operands.
+  int64_t imm(const MCInst &MI, unsigned I);
+  unsigned reg(const MCInst &MI, unsigned I);
+  uint32_t value(const MCInst &MI, unsigned I);
+  uint32_t saddr(const MCInst &MI, unsigned I);
+  uint32_t sfr(const MCInst &MI, unsigned I);
+  uint32_t memAddr(const MCInst &MI, unsigned &I, bool HasOffset = true);
+  uint32_t bitAddr(const MCInst &MI, unsigned &I);
+
+  // Operations.
+  uint8_t alu8(unsigned Op, uint8_t A, uint8_t B);
+  uint16_t alu16(unsigned Op, uint16_t A, uint16_t B);
+  uint8_t incDec8(uint8_t V, bool Inc);
+  bool condition(unsigned CC) const;
+  void push8(uint8_t V);
+  uint8_t pop8();
+  void pushPC(uint32_t RetAddr);
+  void branch(uint32_t Target) { PC = Target & 0xFFFFF; }
+  void branchRel(uint32_t NextPC, int32_t Disp) {
+    PC = (NextPC + Disp) & 0xFFFFF;
+  }
+  void skipNext(uint32_t NextPC);
+
+  const MCDisassembler &Dis;
+  const MCInstrInfo &MII;
+  const MCSubtargetInfo &STI;
+  MCInstPrinter *Printer;
+  Core TheCore;
+  raw_ostream &Out;
+  raw_ostream &Diag;
+
+  std::vector<uint8_t> Mem;
+  // Decoded instructions by address; an address whose bytes change in RAM
+  // loses its entry.
+  std::vector<int32_t> CacheIndex;
+  std::vector<Decoded> Cache;
+  std::vector<uint8_t> Covered;
+
+  uint32_t PC = 0;
+  uint32_t InstPC = 0;
+  uint32_t StackLimit = RAMStart;
+  uint64_t Steps = 0;
+  uint64_t Cycles = 0;
+  bool FlashRead = false;
+  bool Trace = false;
+  StopReason Stopped = StopReason::None;
+  int ExitCode = 0;
+  std::string Message;
+};
+
+} // namespace rl78sim
+} // namespace llvm
+
+#endif // LLVM_TOOLS_RL78_SIM_RL78SIMULATOR_H
