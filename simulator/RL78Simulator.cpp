@@ -308,6 +308,9 @@ void Simulator::writeSFR(uint32_t Addr, uint8_t V) {
   case PortPutChar:
     Out << char(V);
     return;
+  case PortDump:
+    dumpCheckPoint(Out, V);
+    return;
   case PortExit:
     ExitCode = V;
     stop(StopReason::Exit, "exit");
@@ -1858,6 +1861,18 @@ void Simulator::dumpRegisters(raw_ostream &OS) const {
   OS << "flags: z=" << ((P & PSW_Z) ? 1 : 0) << " ac=" << ((P & PSW_AC) ? 1 : 0)
      << " cy=" << ((P & PSW_CY) ? 1 : 0) << " ie=" << ((P & PSW_IE) ? 1 : 0)
      << " rb=" << bank() << '\n';
+}
+
+void Simulator::dumpCheckPoint(raw_ostream &OS, unsigned Tag) const {
+  OS << "dump " << Tag << ':';
+  for (unsigned P = 0; P != 4; ++P)
+    OS << ' ' << PairNames[P] << '=' << format_hex_no_prefix(pair(P), 4);
+  uint8_t F = psw();
+  OS << " z=" << ((F & PSW_Z) ? 1 : 0) << " ac=" << ((F & PSW_AC) ? 1 : 0)
+     << " cy=" << ((F & PSW_CY) ? 1 : 0) << " rb=" << bank()
+     << " sp=" << format_hex_no_prefix(sp(), 4)
+     << " es=" << format_hex_no_prefix(Mem[AddrES], 1)
+     << " cs=" << format_hex_no_prefix(Mem[AddrCS], 1) << '\n';
 }
 
 void Simulator::dumpMemory(raw_ostream &OS, uint32_t Addr, uint32_t Len) const {

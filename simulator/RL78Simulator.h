@@ -49,9 +49,12 @@ constexpr uint32_t RegBankStart = 0xFFEE0;
 constexpr uint32_t SFRStart = 0xFFF00;
 
 // The host port: a byte written to PortPutChar goes to standard output; a
-// byte written to PortExit ends the program with that exit status.
+// byte written to PortExit ends the program with that exit status; a byte N
+// written to PortDump prints the line "dump N:" and the registers and flags
+// of the selected bank on standard output (a check point for tests).
 constexpr uint32_t PortPutChar = 0xFFF00;
 constexpr uint32_t PortExit = 0xFFF01;
+constexpr uint32_t PortDump = 0xFFF02;
 
 // Special function registers.
 constexpr uint32_t AddrMACRL = 0xFFFF0;
@@ -112,6 +115,7 @@ public:
   const std::string &stopMessage() const { return Message; }
 
   void dumpRegisters(raw_ostream &OS) const;
+  void dumpCheckPoint(raw_ostream &OS, unsigned Tag) const;
   void dumpMemory(raw_ostream &OS, uint32_t Addr, uint32_t Len) const;
 
 private:

@@ -9,7 +9,8 @@
 // rl78-sim loads an RL78 ELF executable linked by ld.lld and runs it from its
 // entry point. The program talks to the host through two special function
 // registers: a byte written to 0xFFF00 is written to standard output, and a
-// byte written to 0xFFF01 ends the run; it becomes rl78-sim's exit status.
+// byte written to 0xFFF01 ends the run; it becomes rl78-sim's exit status. A
+// byte written to 0xFFF02 prints the registers and flags, for tests.
 //
 //===----------------------------------------------------------------------===//
 
@@ -78,7 +79,8 @@ static const char Overview[] =
     "RL78 instruction-set simulator\n\n"
     "  Runs an RL78 ELF executable from its entry point.\n\n"
     "  Host port: a byte written to 0xFFF00 goes to standard output; a byte\n"
-    "  written to 0xFFF01 ends the program with that exit status.\n\n"
+    "  written to 0xFFF01 ends the program with that exit status; a byte N\n"
+    "  written to 0xFFF02 prints 'dump N:' and the registers and flags.\n\n"
     "  Exit status: the program's, or\n"
     "    120  the executable or the command line could not be used\n"
     "    121  undecodable instruction (or one the core lacks)\n"

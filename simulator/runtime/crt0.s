@@ -28,7 +28,9 @@ _start:
         call    !__crt0_clear
 
         call    !!_main
-        br      !!_exit
+        mov     a, x
+        mov     0xfff01, a
+        halt
 
 __crt0_copy:
         movw    ax, bc
