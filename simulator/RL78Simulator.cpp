@@ -1138,6 +1138,10 @@ void Simulator::execute(const MCInst &MI, uint32_t NextPC) {
   case RL78::LOAD16_rp_esmemHLi:
   case RL78::LOAD16_rp_esrbci:
   case RL78::LOAD16_rp_esrpi:
+  case RL78::LOAD16_rp_memDE:
+  case RL78::LOAD16_rp_memDEi:
+  case RL78::LOAD16_rp_memHL:
+  case RL78::LOAD16_rp_memHLi:
   case RL78::LOAD16_rp_rbci:
   case RL78::LOAD16_rp_rpi:
   case RL78::LOAD16_rp_stack_slot: {
@@ -1154,6 +1158,10 @@ void Simulator::execute(const MCInst &MI, uint32_t NextPC) {
   case RL78::STORE16_esmemHLi_rp:
   case RL78::STORE16_esrbci_rp:
   case RL78::STORE16_esrpi_rp:
+  case RL78::STORE16_memDE_rp:
+  case RL78::STORE16_memDEi_rp:
+  case RL78::STORE16_memHL_rp:
+  case RL78::STORE16_memHLi_rp:
   case RL78::STORE16_rbci_rp:
   case RL78::STORE16_rpi_rp:
   case RL78::STORE16_stack_slot_rp: {
