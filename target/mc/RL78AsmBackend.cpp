@@ -45,14 +45,18 @@ public:
         {"fixup_RL78_DIR3U", 0, 3, 0},
         {"fixup_RL78_DIR8U", 0, 8, 0},
         {"fixup_RL78_DIR8U_SAD", 0, 8, 0},
-        {"fixup_RL78_DIR8UW_SAD", 0, 16, 0},
+        // The short direct address of a word is one byte, like that of a
+        // byte.
+        {"fixup_RL78_DIR8UW_SAD", 0, 8, 0},
         {"fixup_RL78_DIR16U", 0, 16, 0},
         {"fixup_RL78_DIR16U_RAM", 0, 16, 0},
         {"fixup_RL78_DIR16UW_RAM", 0, 16, 0},
         {"fixup_RL78_DIR20U", 0, 20, 0},
         {"fixup_RL78_DIR20U_16", 0, 16, 0},
         {"fixup_RL78_DIR20UW_16", 0, 16, 0},
-        {"fixup_RL78_DIR_CALLT", 0, 5, 0},
+        // The table entry is folded into bits of the CALLT code byte that
+        // the encoder has already set: the field has no bits of its own.
+        {"fixup_RL78_DIR_CALLT", 0, 0, 0},
         {"fixup_RL78_SYM", 0, 0, 0},
         {"fixup_RL78_OPsub", 0, 0, 0},
         {"fixup_RL78_OPhighW", 0, 0, 0},

@@ -118,15 +118,34 @@ void RL78InstPrinter::printImmOrExpr(const MCInst *MI, unsigned OpNo,
     printOperand(MI, OpNo, O);
 }
 
-// Short direct and SFR addresses are given by their low byte.
+// A short direct or SFR operand is either the address byte of the encoding
+// (from the disassembler) or the whole address (from the assembly parser);
+// both print as the whole address. Short direct bytes 0x00-0x1f address
+// 0xfff00-0xfff1f, the others 0xffe20-0xffeff.
 void RL78InstPrinter::printABS8Operand(const MCInst *MI, unsigned OpNo,
                                        raw_ostream &O) {
-  printImmOrExpr(MI, OpNo, "0xffe%02" PRIx64, O);
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (!Op.isImm()) {
+    printImmOrExpr(MI, OpNo, "", O);
+    return;
+  }
+  uint64_t Value = static_cast<uint64_t>(Op.getImm());
+  if (Value <= 0xff)
+    Value += Value < 0x20 ? 0xfff00 : 0xffe00;
+  O << format("0x%" PRIx64, Value);
 }
 
 void RL78InstPrinter::printSfrOperand(const MCInst *MI, unsigned OpNo,
                                       raw_ostream &O) {
-  printImmOrExpr(MI, OpNo, "0xfff%02" PRIx64, O);
+  const MCOperand &Op = MI->getOperand(OpNo);
+  if (!Op.isImm()) {
+    printImmOrExpr(MI, OpNo, "", O);
+    return;
+  }
+  uint64_t Value = static_cast<uint64_t>(Op.getImm());
+  if (Value <= 0xff)
+    Value += 0xfff00;
+  O << format("0x%" PRIx64, Value);
 }
 
 void RL78InstPrinter::printBitOperand(const MCInst *MI, unsigned OpNo,
