@@ -170,10 +170,13 @@ void RL78InstPrinter::printABS16Operand(const MCInst *MI, unsigned OpNo,
     unsigned Opcode = MI->getOpcode();
     // Branch and call targets are written as they are; data addresses lie in
     // the 0xF0000-0xFFFFF window reached with a 16-bit address.
-    if (Opcode == RL78::BR_abs16 || Opcode == RL78::CALL_addr16)
-      O << format("0x%" PRIx64, Op.getImm());
+    // An operand that already holds the whole address prints as it is.
+    uint64_t Value = static_cast<uint64_t>(Op.getImm());
+    if (Opcode == RL78::BR_abs16 || Opcode == RL78::CALL_addr16 ||
+        Value > 0xffff)
+      O << format("0x%" PRIx64, Value);
     else
-      O << "0xf" << format("%04" PRIx64, Op.getImm());
+      O << "0xf" << format("%04" PRIx64, Value);
   } else if (Op.isExpr()) {
     Op.getExpr()->print(O, &MAI);
   }
