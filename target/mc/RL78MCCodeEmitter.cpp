@@ -146,6 +146,9 @@ bool isInFixupRange(unsigned Kind, int64_t V) {
     return V >= -32768 && V <= 65535;
   case RL78::fixup_RL78_DIR16U_RAM:
   case RL78::fixup_RL78_DIR16UW_RAM:
+    // An !addr16 operand addresses the window 0xF0000-0xFFFFF; it may be
+    // written with the window's high bits, as the instruction printer does.
+    return (V >= 0 && V <= 65535) || (V >= 0xF0000 && V <= 0xFFFFF);
   case RL78::fixup_RL78_DIR20U_16:
   case RL78::fixup_RL78_DIR20UW_16:
     return V >= 0 && V <= 65535;

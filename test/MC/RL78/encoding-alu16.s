@@ -51,11 +51,11 @@ subw ax, es:!0x1234
 cmpw ax, es:!0x1234
 ; CHECK-NEXT: cmpw ax, es:!0x1234 ; encoding: [0x11,0x42,0x34,0x12]
 addw ax, 0xffe20
-; CHECK-NEXT: addw {{.*}} ; encoding: [0x06,0x20]
+; CHECK-NEXT: addw ax, 0xffe20 ; encoding: [0x06,0x20]
 subw ax, 0xffe20
-; CHECK-NEXT: subw {{.*}} ; encoding: [0x26,0x20]
+; CHECK-NEXT: subw ax, 0xffe20 ; encoding: [0x26,0x20]
 cmpw ax, 0xffe20
-; CHECK-NEXT: cmpw {{.*}} ; encoding: [0x46,0x20]
+; CHECK-NEXT: cmpw ax, 0xffe20 ; encoding: [0x46,0x20]
 addw ax, [hl+3]
 ; CHECK-NEXT: addw ax, [hl+3] ; encoding: [0x61,0x09,0x03]
 subw ax, [hl+3]
@@ -89,9 +89,9 @@ dec l
 dec r17
 ; CHECK-NEXT: dec r17 ; encoding: [0xb4,0xe9]
 inc 0xffe20
-; CHECK-NEXT: inc {{.*}} ; encoding: [0xa4,0x20]
+; CHECK-NEXT: inc 0xffe20 ; encoding: [0xa4,0x20]
 dec 0xffe20
-; CHECK-NEXT: dec {{.*}} ; encoding: [0xb4,0x20]
+; CHECK-NEXT: dec 0xffe20 ; encoding: [0xb4,0x20]
 inc !0x1234
 ; CHECK-NEXT: inc {{.*}} ; encoding: [0xa0,0x34,0x12]
 dec !0x1234
@@ -139,11 +139,11 @@ cmp0 l
 cmp0 r9
 ; CHECK-NEXT: cmp0 r9 ; encoding: [0xd4,0xf1]
 clrb 0xffe20
-; CHECK-NEXT: clrb {{.*}} ; encoding: [0xf4,0x20]
+; CHECK-NEXT: clrb 0xffe20 ; encoding: [0xf4,0x20]
 oneb 0xffe20
-; CHECK-NEXT: oneb {{.*}} ; encoding: [0xe4,0x20]
+; CHECK-NEXT: oneb 0xffe20 ; encoding: [0xe4,0x20]
 cmp0 0xffe20
-; CHECK-NEXT: cmp0 {{.*}} ; encoding: [0xd4,0x20]
+; CHECK-NEXT: cmp0 0xffe20 ; encoding: [0xd4,0x20]
 clrb !0x1234
 ; CHECK-NEXT: clrb {{.*}} ; encoding: [0xf5,0x34,0x12]
 oneb !0x1234
@@ -171,9 +171,9 @@ incw r8
 decw r14
 ; CHECK-NEXT: decw r14 ; encoding: [0xb6,0xf6]
 incw 0xffe20
-; CHECK-NEXT: incw {{.*}} ; encoding: [0xa6,0x20]
+; CHECK-NEXT: incw 0xffe20 ; encoding: [0xa6,0x20]
 decw 0xffe22
-; CHECK-NEXT: decw {{.*}} ; encoding: [0xb6,0x22]
+; CHECK-NEXT: decw 0xffe22 ; encoding: [0xb6,0x22]
 incw !0x1234
 ; CHECK-NEXT: incw {{.*}} ; encoding: [0xa2,0x34,0x12]
 decw !0x1234

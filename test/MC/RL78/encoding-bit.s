@@ -12,9 +12,9 @@ set1 x.0
 set1 r8.7
 ; CHECK-NEXT: set1 r8.7 ; encoding: [0x71,0x72,0xf0]
 set1 0xffe20.3
-; CHECK-NEXT: set1 {{.*}} ; encoding: [0x71,0x32,0x20]
+; CHECK-NEXT: set1 0xffe20.3 ; encoding: [0x71,0x32,0x20]
 set1 0xfff20.3
-; CHECK-NEXT: set1 {{.*}} ; encoding: [0x71,0x3a,0x20]
+; CHECK-NEXT: set1 0xfff20.3 ; encoding: [0x71,0x3a,0x20]
 set1 psw.3
 ; CHECK-NEXT: set1 psw.3 ; encoding: [0x71,0x3a,0xfa]
 set1 [hl].3
@@ -32,9 +32,9 @@ clr1 a.0
 clr1 x.7
 ; CHECK-NEXT: clr1 x.7 ; encoding: [0x71,0x73,0xf8]
 clr1 0xffe20.0
-; CHECK-NEXT: clr1 {{.*}} ; encoding: [0x71,0x03,0x20]
+; CHECK-NEXT: clr1 0xffe20.0 ; encoding: [0x71,0x03,0x20]
 clr1 0xfff20.7
-; CHECK-NEXT: clr1 {{.*}} ; encoding: [0x71,0x7b,0x20]
+; CHECK-NEXT: clr1 0xfff20.7 ; encoding: [0x71,0x7b,0x20]
 clr1 psw.7
 ; CHECK-NEXT: clr1 psw.7 ; encoding: [0x71,0x7b,0xfa]
 clr1 [hl].1
@@ -50,9 +50,9 @@ mov1 cy, a.2
 mov1 cy, c.2
 ; CHECK-NEXT: mov1 cy, c.2 ; encoding: [0x71,0x24,0xfa]
 mov1 cy, 0xffe20.2
-; CHECK-NEXT: mov1 {{.*}} ; encoding: [0x71,0x24,0x20]
+; CHECK-NEXT: mov1 cy, 0xffe20.2 ; encoding: [0x71,0x24,0x20]
 mov1 cy, 0xfff20.2
-; CHECK-NEXT: mov1 {{.*}} ; encoding: [0x71,0x2c,0x20]
+; CHECK-NEXT: mov1 cy, 0xfff20.2 ; encoding: [0x71,0x2c,0x20]
 mov1 cy, psw.2
 ; CHECK-NEXT: mov1 cy, psw.2 ; encoding: [0x71,0x2c,0xfa]
 mov1 cy, [hl].2
@@ -64,9 +64,9 @@ mov1 a.5, cy
 mov1 e.5, cy
 ; CHECK-NEXT: mov1 e.5, cy ; encoding: [0x71,0x51,0xfc]
 mov1 0xffe20.5, cy
-; CHECK-NEXT: mov1 {{.*}} ; encoding: [0x71,0x51,0x20]
+; CHECK-NEXT: mov1 0xffe20.5, cy ; encoding: [0x71,0x51,0x20]
 mov1 0xfff20.5, cy
-; CHECK-NEXT: mov1 {{.*}} ; encoding: [0x71,0x59,0x20]
+; CHECK-NEXT: mov1 0xfff20.5, cy ; encoding: [0x71,0x59,0x20]
 mov1 psw.5, cy
 ; CHECK-NEXT: mov1 psw.5, cy ; encoding: [0x71,0x59,0xfa]
 mov1 [hl].5, cy
@@ -78,9 +78,9 @@ and1 cy, a.1
 and1 cy, d.1
 ; CHECK-NEXT: and1 {{.*}} ; encoding: [0x71,0x15,0xfd]
 and1 cy, 0xffe20.1
-; CHECK-NEXT: and1 {{.*}} ; encoding: [0x71,0x15,0x20]
+; CHECK-NEXT: and1 cy, 0xffe20.1 ; encoding: [0x71,0x15,0x20]
 and1 cy, 0xfff20.1
-; CHECK-NEXT: and1 {{.*}} ; encoding: [0x71,0x1d,0x20]
+; CHECK-NEXT: and1 cy, 0xfff20.1 ; encoding: [0x71,0x1d,0x20]
 and1 cy, psw.1
 ; CHECK-NEXT: and1 cy, psw.1 ; encoding: [0x71,0x1d,0xfa]
 and1 cy, [hl].1
@@ -92,9 +92,9 @@ or1 cy, a.6
 or1 cy, r15.6
 ; CHECK-NEXT: or1 cy, r15.6 ; encoding: [0x71,0x66,0xf7]
 or1 cy, 0xffe20.6
-; CHECK-NEXT: or1 {{.*}} ; encoding: [0x71,0x66,0x20]
+; CHECK-NEXT: or1 cy, 0xffe20.6 ; encoding: [0x71,0x66,0x20]
 or1 cy, 0xfff20.6
-; CHECK-NEXT: or1 {{.*}} ; encoding: [0x71,0x6e,0x20]
+; CHECK-NEXT: or1 cy, 0xfff20.6 ; encoding: [0x71,0x6e,0x20]
 or1 cy, psw.6
 ; CHECK-NEXT: or1 cy, psw.6 ; encoding: [0x71,0x6e,0xfa]
 or1 cy, [hl].6
@@ -106,9 +106,9 @@ xor1 cy, a.4
 xor1 cy, h.4
 ; CHECK-NEXT: xor1 {{.*}} ; encoding: [0x71,0x47,0xff]
 xor1 cy, 0xffe20.4
-; CHECK-NEXT: xor1 {{.*}} ; encoding: [0x71,0x47,0x20]
+; CHECK-NEXT: xor1 cy, 0xffe20.4 ; encoding: [0x71,0x47,0x20]
 xor1 cy, 0xfff20.4
-; CHECK-NEXT: xor1 {{.*}} ; encoding: [0x71,0x4f,0x20]
+; CHECK-NEXT: xor1 cy, 0xfff20.4 ; encoding: [0x71,0x4f,0x20]
 xor1 cy, psw.4
 ; CHECK-NEXT: xor1 cy, psw.4 ; encoding: [0x71,0x4f,0xfa]
 xor1 cy, [hl].4

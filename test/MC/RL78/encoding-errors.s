@@ -77,6 +77,11 @@ mov 0xffe1f, #1
 incw 0xffe21
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 movw ax, 0xfff21
+; !addr16 stores reach 0x0000-0xffff, also written 0xf0000-0xfffff.
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+mov !0x10000, a
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+mov !0xeffff, #1
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 mov a, 0x12345[b]
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand

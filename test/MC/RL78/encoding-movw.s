@@ -45,19 +45,19 @@ movw ax, r8
 movw r8, ax
 ; CHECK-NEXT: movw r8, ax ; encoding: [0xbd,0xf0]
 movw ax, 0xffe20
-; CHECK-NEXT: movw {{.*}} ; encoding: [0xad,0x20]
+; CHECK-NEXT: movw ax, 0xffe20 ; encoding: [0xad,0x20]
 movw bc, 0xffe20
-; CHECK-NEXT: movw {{.*}} ; encoding: [0xda,0x20]
+; CHECK-NEXT: movw bc, 0xffe20 ; encoding: [0xda,0x20]
 movw de, 0xffe20
-; CHECK-NEXT: movw {{.*}} ; encoding: [0xea,0x20]
+; CHECK-NEXT: movw de, 0xffe20 ; encoding: [0xea,0x20]
 movw hl, 0xffe20
-; CHECK-NEXT: movw {{.*}} ; encoding: [0xfa,0x20]
+; CHECK-NEXT: movw hl, 0xffe20 ; encoding: [0xfa,0x20]
 movw bc, r8
 ; CHECK-NEXT: movw bc, r8 ; encoding: [0xda,0xf0]
 movw hl, r30
 ; CHECK-NEXT: movw hl, r30 ; encoding: [0xfa,0xe6]
 movw 0xffe20, ax
-; CHECK-NEXT: movw {{.*}} ; encoding: [0xbd,0x20]
+; CHECK-NEXT: movw 0xffe20, ax ; encoding: [0xbd,0x20]
 movw ax, !0x1234
 ; CHECK-NEXT: movw {{.*}} ; encoding: [0xaf,0x34,0x12]
 movw bc, !0x1234
@@ -91,9 +91,9 @@ movw hl, sp
 movw sp, ax
 ; CHECK-NEXT: movw sp, ax ; encoding: [0xbe,0xf8]
 movw ax, 0xfff20
-; CHECK-NEXT: movw {{.*}} ; encoding: [0xae,0x20]
+; CHECK-NEXT: movw ax, 0xfff20 ; encoding: [0xae,0x20]
 movw 0xfff20, ax
-; CHECK-NEXT: movw {{.*}} ; encoding: [0xbe,0x20]
+; CHECK-NEXT: movw 0xfff20, ax ; encoding: [0xbe,0x20]
 movw ax, [de]
 ; CHECK-NEXT: movw ax, [de] ; encoding: [0xa9]
 movw ax, [de+4]
