@@ -695,8 +695,10 @@ const Simulator::Decoded *Simulator::fetch() {
   if (S != MCDisassembler::Success || Size == 0 || Size > Avail ||
       D.Inst.getOpcode() == RL78::PREFIX) {
     std::string Shown;
-    for (unsigned I = 0; I != Avail; ++I)
-      Shown += (I ? " " : "") + utohexstr(Mem[Addr + I], true, 2);
+    raw_string_ostream SS(Shown);
+    for (unsigned I = 0; I != std::min<uint32_t>(Avail, 4); ++I)
+      SS << (I ? " " : "") << format_hex_no_prefix(Mem[Addr + I], 2, true);
+    SS.flush();
     stop(StopReason::Undecodable,
          "undecodable instruction at " + hex(Addr) + " (bytes " + Shown + ")");
     return nullptr;

@@ -190,7 +190,7 @@ int main(int argc, char **argv) {
     // to RAM by the start-up code.
     if (!Sim.load(P.p_paddr, Bytes, P.p_filesz) ||
         !Sim.load(P.p_paddr + P.p_filesz, nullptr, P.p_memsz - P.p_filesz))
-      fail(InputFile + ": segment at " + utohexstr(P.p_paddr) +
+      fail(InputFile + ": segment at 0x" + utohexstr(P.p_paddr, true) +
            " does not fit in flash (0x00000-0x3FFFF) or RAM "
            "(0xF9F00-0xFFEDF)");
   }
