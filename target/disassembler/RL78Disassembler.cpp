@@ -46,54 +46,54 @@ namespace {
 
 // Placeholders in a row's bytes; each stands for one byte of the instruction.
 enum Placeholder : uint32_t {
-  Disp8 = 0x101,   // 8-bit displacement, branch displacement or CALLT code
-  AddrHi = 0x102,  // bits 8..15 of an address or 16-bit displacement
-  AddrLo = 0x103,  // bits 0..7 of an address or 16-bit displacement
-  AddrSeg = 0x104, // bits 16..19 of a 20-bit address
-  Imm8 = 0x105,    // 8-bit immediate
-  Imm16Hi = 0x106, // bits 8..15 of a 16-bit immediate
-  Imm16Lo = 0x107, // bits 0..7 of a 16-bit immediate
+  Disp8 = 0x101,     // 8-bit displacement, branch displacement or CALLT code
+  AddrHi = 0x102,    // bits 8..15 of an address or 16-bit displacement
+  AddrLo = 0x103,    // bits 0..7 of an address or 16-bit displacement
+  AddrSeg = 0x104,   // bits 16..19 of a 20-bit address
+  Imm8 = 0x105,      // 8-bit immediate
+  Imm16Hi = 0x106,   // bits 8..15 of a 16-bit immediate
+  Imm16Lo = 0x107,   // bits 0..7 of a 16-bit immediate
   SaddrByte = 0x108, // short direct address byte
   SfrByte = 0x109,   // special function register address byte
 };
 
 // Operand codes. Codes below 256 are register numbers.
 enum OperandCode : uint32_t {
-  OpEsAddr16 = 257,       // ES, addr16
-  OpEsDE = 258,           // ES, DE, 0
-  OpEsDEDisp = 259,       // ES, DE, disp8
-  OpEsHLOnly = 260,       // ES, HL
-  OpEsHL = 261,           // ES, HL, 0
-  OpEsHLB = 262,          // ES, HL, B
-  OpEsHLC = 263,          // ES, HL, C
-  OpEsHLDisp = 264,       // ES, HL, disp8
-  OpEsBAddr16 = 265,      // ES, B, addr16
-  OpEsBCAddr16 = 266,     // ES, BC, addr16
-  OpEsCAddr16 = 267,      // ES, C, addr16
-  OpAddr20 = 268,         // 20-bit address
-  OpAddr16 = 269,         // 16-bit address
-  OpBank0 = 270,          // register banks 0..3 (270..273)
-  OpRel16 = 274,          // 16-bit relative displacement
-  OpRel8 = 275,           // 8-bit relative displacement
-  OpImm8 = 276,           // 8-bit immediate
-  OpDE = 293,             // DE, 0
-  OpDEDisp = 294,         // DE, disp8
-  OpHLOnly = 295,         // HL
-  OpHL = 296,             // HL, 0
-  OpHLB = 297,            // HL, B
-  OpHLC = 298,            // HL, C
-  OpHLDisp = 299,         // HL, disp8
-  OpSPDisp = 300,         // SP, disp8
-  OpCallt = 301,          // CALLT table address
-  OpSaddr = 302,          // short direct address byte (byte data)
-  OpSaddrp = 303,         // short direct address byte (word data)
-  OpSfr = 304,            // sfr address byte (byte data)
-  OpSfrp = 305,           // sfr address byte (word data)
-  OpImm16 = 306,          // 16-bit immediate
-  OpBAddr16 = 307,        // B, addr16
-  OpBCAddr16 = 308,       // BC, addr16
-  OpCAddr16 = 309,        // C, addr16
-  OpCond = 512,           // condition codes 0..5 (512..517)
+  OpEsAddr16 = 257,   // ES, addr16
+  OpEsDE = 258,       // ES, DE, 0
+  OpEsDEDisp = 259,   // ES, DE, disp8
+  OpEsHLOnly = 260,   // ES, HL
+  OpEsHL = 261,       // ES, HL, 0
+  OpEsHLB = 262,      // ES, HL, B
+  OpEsHLC = 263,      // ES, HL, C
+  OpEsHLDisp = 264,   // ES, HL, disp8
+  OpEsBAddr16 = 265,  // ES, B, addr16
+  OpEsBCAddr16 = 266, // ES, BC, addr16
+  OpEsCAddr16 = 267,  // ES, C, addr16
+  OpAddr20 = 268,     // 20-bit address
+  OpAddr16 = 269,     // 16-bit address
+  OpBank0 = 270,      // register banks 0..3 (270..273)
+  OpRel16 = 274,      // 16-bit relative displacement
+  OpRel8 = 275,       // 8-bit relative displacement
+  OpImm8 = 276,       // 8-bit immediate
+  OpDE = 293,         // DE, 0
+  OpDEDisp = 294,     // DE, disp8
+  OpHLOnly = 295,     // HL
+  OpHL = 296,         // HL, 0
+  OpHLB = 297,        // HL, B
+  OpHLC = 298,        // HL, C
+  OpHLDisp = 299,     // HL, disp8
+  OpSPDisp = 300,     // SP, disp8
+  OpCallt = 301,      // CALLT table address
+  OpSaddr = 302,      // short direct address byte (byte data)
+  OpSaddrp = 303,     // short direct address byte (word data)
+  OpSfr = 304,        // sfr address byte (byte data)
+  OpSfrp = 305,       // sfr address byte (word data)
+  OpImm16 = 306,      // 16-bit immediate
+  OpBAddr16 = 307,    // B, addr16
+  OpBCAddr16 = 308,   // BC, addr16
+  OpCAddr16 = 309,    // C, addr16
+  OpCond = 512,       // condition codes 0..5 (512..517)
 };
 
 // Register operand codes.
@@ -101,13 +101,12 @@ constexpr uint32_t X = RL78::R0, A = RL78::R1, C = RL78::R2, B = RL78::R3,
                    E = RL78::R4, D = RL78::R5, L = RL78::R6, H = RL78::R7;
 constexpr uint32_t AX = RL78::RP0, BC = RL78::RP2, DE = RL78::RP4,
                    HL = RL78::RP6;
-constexpr uint32_t ES = RL78::ES, CS = RL78::CS, CY = RL78::CY,
-                   PSW = RL78::PSW, SP = RL78::SPreg;
+constexpr uint32_t ES = RL78::ES, CS = RL78::CS, CY = RL78::CY, PSW = RL78::PSW,
+                   SP = RL78::SPreg;
 
 // Condition codes as operand codes.
-constexpr uint32_t CondC = OpCond + 0, CondNC = OpCond + 1,
-                   CondZ = OpCond + 2, CondNZ = OpCond + 3,
-                   CondH = OpCond + 4, CondNH = OpCond + 5;
+constexpr uint32_t CondC = OpCond + 0, CondNC = OpCond + 1, CondZ = OpCond + 2,
+                   CondNZ = OpCond + 3, CondH = OpCond + 4, CondNH = OpCond + 5;
 // A bit-test branch reads condition 2 as "branch if set" and 3 as "branch if
 // clear".
 constexpr uint32_t CondBT = CondZ, CondBF = CondNZ;
@@ -150,7 +149,8 @@ bool isPlaceholder(uint32_t Byte) { return Byte > 0xFF; }
 class DecoderTable {
   std::array<std::vector<InstructionInfo>, 256> Rows;
 
-  void add(uint8_t First, unsigned Opcode, std::initializer_list<uint32_t> Bytes,
+  void add(uint8_t First, unsigned Opcode,
+           std::initializer_list<uint32_t> Bytes,
            std::initializer_list<uint32_t> Operands) {
     Rows[First].push_back({Opcode, Bytes, Operands});
   }
@@ -246,10 +246,10 @@ const AluGroup AluGroups[8] = {
      RL78::SUB_r_abs16, RL78::SUB_r_memri, RL78::SUB_r_memrr,
      RL78::SUB_r_esaddr16, RL78::SUB_r_esmemHL, RL78::SUB_r_esmemHLi,
      RL78::SUB_r_esmemRpr},
-    {RL78::SUBC_r_r, RL78::SUBC_r_imm, RL78::SUBC_saddr_imm,
-     RL78::SUBC_r_saddr, RL78::SUBC_r_abs16, RL78::SUBC_r_memri,
-     RL78::SUBC_r_memrr, RL78::SUBC_r_esaddr16, RL78::SUBC_r_esmemHL,
-     RL78::SUBC_r_esmemHLi, RL78::SUBC_r_esmemRpr},
+    {RL78::SUBC_r_r, RL78::SUBC_r_imm, RL78::SUBC_saddr_imm, RL78::SUBC_r_saddr,
+     RL78::SUBC_r_abs16, RL78::SUBC_r_memri, RL78::SUBC_r_memrr,
+     RL78::SUBC_r_esaddr16, RL78::SUBC_r_esmemHL, RL78::SUBC_r_esmemHLi,
+     RL78::SUBC_r_esmemRpr},
     {RL78::CMP_r_r, RL78::CMP_r_imm, RL78::CMP_saddr_imm, RL78::CMP_r_saddr,
      RL78::CMP_r_abs16, RL78::CMP_r_memri, RL78::CMP_r_memrr,
      RL78::CMP_r_esaddr16, RL78::CMP_r_esmemHL, RL78::CMP_r_esmemHLi,
@@ -259,9 +259,8 @@ const AluGroup AluGroups[8] = {
      RL78::AND_r_esaddr16, RL78::AND_r_esmemHL, RL78::AND_r_esmemHLi,
      RL78::AND_r_esmemRpr},
     {RL78::OR_r_r, RL78::OR_r_imm, RL78::OR_saddr_imm, RL78::OR_r_saddr,
-     RL78::OR_r_abs16, RL78::OR_r_memri, RL78::OR_r_memrr,
-     RL78::OR_r_esaddr16, RL78::OR_r_esmemHL, RL78::OR_r_esmemHLi,
-     RL78::OR_r_esmemRpr},
+     RL78::OR_r_abs16, RL78::OR_r_memri, RL78::OR_r_memrr, RL78::OR_r_esaddr16,
+     RL78::OR_r_esmemHL, RL78::OR_r_esmemHLi, RL78::OR_r_esmemRpr},
     {RL78::XOR_r_r, RL78::XOR_r_imm, RL78::XOR_saddr_imm, RL78::XOR_r_saddr,
      RL78::XOR_r_abs16, RL78::XOR_r_memri, RL78::XOR_r_memrr,
      RL78::XOR_r_esaddr16, RL78::XOR_r_esmemHL, RL78::XOR_r_esmemHLi,
@@ -373,8 +372,7 @@ void DecoderTable::addOneByteMapRows() {
   add(0x48, RL78::STORE8_ri_r, {AddrLo, AddrHi}, {OpBCAddr16, A});
   add(0x19, RL78::STORE8_ri_imm, {AddrLo, AddrHi, Imm8}, {OpBAddr16, OpImm8});
   add(0x38, RL78::STORE8_ri_imm, {AddrLo, AddrHi, Imm8}, {OpCAddr16, OpImm8});
-  add(0x39, RL78::STORE8_ri_imm, {AddrLo, AddrHi, Imm8},
-      {OpBCAddr16, OpImm8});
+  add(0x39, RL78::STORE8_ri_imm, {AddrLo, AddrHi, Imm8}, {OpBCAddr16, OpImm8});
   add(0x59, RL78::LOAD16_rp_rbci, {AddrLo, AddrHi}, {AX, OpBAddr16});
   add(0x69, RL78::LOAD16_rp_rbci, {AddrLo, AddrHi}, {AX, OpCAddr16});
   add(0x79, RL78::LOAD16_rp_rpi, {AddrLo, AddrHi}, {AX, OpBCAddr16});
@@ -422,15 +420,15 @@ void DecoderTable::addOneByteMapRows() {
   add(0x9B, RL78::STORE8_memHL_r, {}, {OpHL, A});
   add(0x9C, RL78::STORE8_memHLi_r, {Disp8}, {OpHLDisp, A});
   add(0xA8, RL78::LOAD16_rp_stack_slot, {Disp8}, {AX, OpSPDisp});
-  add(0xA9, RL78::LOAD16_rp_memDE, {}, {AX, OpDE});
-  add(0xAA, RL78::LOAD16_rp_memDEi, {Disp8}, {AX, OpDEDisp});
-  add(0xAB, RL78::LOAD16_rp_memHL, {}, {AX, OpHL});
-  add(0xAC, RL78::LOAD16_rp_memHLi, {Disp8}, {AX, OpHLDisp});
+  add(0xA9, RL78::LOAD16_rp_rpi, {}, {AX, OpDE});
+  add(0xAA, RL78::LOAD16_rp_rpi, {Disp8}, {AX, OpDEDisp});
+  add(0xAB, RL78::LOAD16_rp_rpi, {}, {AX, OpHL});
+  add(0xAC, RL78::LOAD16_rp_rpi, {Disp8}, {AX, OpHLDisp});
   add(0xB8, RL78::STORE16_stack_slot_rp, {Disp8}, {OpSPDisp, AX});
-  add(0xB9, RL78::STORE16_memDE_rp, {}, {OpDE, AX});
-  add(0xBA, RL78::STORE16_memDEi_rp, {Disp8}, {OpDEDisp, AX});
-  add(0xBB, RL78::STORE16_memHL_rp, {}, {OpHL, AX});
-  add(0xBC, RL78::STORE16_memHLi_rp, {Disp8}, {OpHLDisp, AX});
+  add(0xB9, RL78::STORE16_rpi_rp, {}, {OpDE, AX});
+  add(0xBA, RL78::STORE16_rpi_rp, {Disp8}, {OpDEDisp, AX});
+  add(0xBB, RL78::STORE16_rpi_rp, {}, {OpHL, AX});
+  add(0xBC, RL78::STORE16_rpi_rp, {Disp8}, {OpHLDisp, AX});
   add(0xC8, RL78::STORE8_stack_slot_imm, {Disp8, Imm8}, {OpSPDisp, OpImm8});
   add(0xCA, RL78::STORE8_memDEi_imm, {Disp8, Imm8}, {OpDEDisp, OpImm8});
   add(0xCC, RL78::STORE8_memHLi_imm, {Disp8, Imm8}, {OpHLDisp, OpImm8});
@@ -447,8 +445,7 @@ void DecoderTable::addOneByteMapRows() {
   add(0x9D, RL78::STORE8_saddr_A, {SaddrByte}, {OpSaddr, A});
   add(0x9F, RL78::STORE8_abs16_r, {AddrLo, AddrHi}, {OpAddr16, A});
   add(0xCD, RL78::MOV_saddr_imm, {SaddrByte, Imm8}, {OpSaddr, OpImm8});
-  add(0xCF, RL78::STORE8_abs16_imm, {AddrLo, AddrHi, Imm8},
-      {OpAddr16, OpImm8});
+  add(0xCF, RL78::STORE8_abs16_imm, {AddrLo, AddrHi, Imm8}, {OpAddr16, OpImm8});
 
   add(0x8E, RL78::MOV_A_sfr, {SfrByte}, {A, OpSfr});
   add(0x8E, RL78::MOV_A_PSW, {0xFA}, {A});
@@ -538,10 +535,8 @@ void DecoderTable::addEsRows() {
   add(0x11, RL78::SUBW_rp_esaddr16, {0x22, AddrLo, AddrHi},
       {AX, AX, OpEsAddr16});
   add(0x11, RL78::CMPW_rp_esaddr16, {0x42, AddrLo, AddrHi}, {AX, OpEsAddr16});
-  add(0x11, RL78::ADDW_rp_esmemHLi, {0x61, 0x09, Disp8},
-      {AX, AX, OpEsHLDisp});
-  add(0x11, RL78::SUBW_rp_esmemHLi, {0x61, 0x29, Disp8},
-      {AX, AX, OpEsHLDisp});
+  add(0x11, RL78::ADDW_rp_esmemHLi, {0x61, 0x09, Disp8}, {AX, AX, OpEsHLDisp});
+  add(0x11, RL78::SUBW_rp_esmemHLi, {0x61, 0x29, Disp8}, {AX, AX, OpEsHLDisp});
   add(0x11, RL78::CMPW_rp_esmemHLi, {0x61, 0x49, Disp8}, {AX, OpEsHLDisp});
 
   // Increment, decrement, clear and compare with zero.
@@ -585,19 +580,15 @@ void DecoderTable::addEsRows() {
 
   add(0x11, RL78::LOAD16_rp_esrbci, {0x59, AddrLo, AddrHi}, {AX, OpEsBAddr16});
   add(0x11, RL78::LOAD16_rp_esrbci, {0x69, AddrLo, AddrHi}, {AX, OpEsCAddr16});
-  add(0x11, RL78::LOAD16_rp_esrpi, {0x79, AddrLo, AddrHi},
-      {AX, OpEsBCAddr16});
+  add(0x11, RL78::LOAD16_rp_esrpi, {0x79, AddrLo, AddrHi}, {AX, OpEsBCAddr16});
   add(0x11, RL78::LOAD16_rp_esmemDE, {0xA9}, {AX, OpEsDE});
   add(0x11, RL78::LOAD16_rp_esmemDEi, {0xAA, Disp8}, {AX, OpEsDEDisp});
   add(0x11, RL78::LOAD16_rp_esmemHL, {0xAB}, {AX, OpEsHL});
   add(0x11, RL78::LOAD16_rp_esmemHLi, {0xAC, Disp8}, {AX, OpEsHLDisp});
 
-  add(0x11, RL78::STORE16_esrbci_rp, {0x58, AddrLo, AddrHi},
-      {OpEsBAddr16, AX});
-  add(0x11, RL78::STORE16_esrbci_rp, {0x68, AddrLo, AddrHi},
-      {OpEsCAddr16, AX});
-  add(0x11, RL78::STORE16_esrpi_rp, {0x78, AddrLo, AddrHi},
-      {OpEsBCAddr16, AX});
+  add(0x11, RL78::STORE16_esrbci_rp, {0x58, AddrLo, AddrHi}, {OpEsBAddr16, AX});
+  add(0x11, RL78::STORE16_esrbci_rp, {0x68, AddrLo, AddrHi}, {OpEsCAddr16, AX});
+  add(0x11, RL78::STORE16_esrpi_rp, {0x78, AddrLo, AddrHi}, {OpEsBCAddr16, AX});
   add(0x11, RL78::STORE16_esmemDE_rp, {0xB9}, {OpEsDE, AX});
   add(0x11, RL78::STORE16_esmemDEi_rp, {0xBA, Disp8}, {OpEsDEDisp, AX});
   add(0x11, RL78::STORE16_esmemHL_rp, {0xBB}, {OpEsHL, AX});
@@ -616,8 +607,7 @@ void DecoderTable::addEsRows() {
       {OpEsBCAddr16, OpImm8});
 
   // 16-bit absolute transfers.
-  add(0x11, RL78::LOAD16_rp_esaddr16, {0xAF, AddrLo, AddrHi},
-      {AX, OpEsAddr16});
+  add(0x11, RL78::LOAD16_rp_esaddr16, {0xAF, AddrLo, AddrHi}, {AX, OpEsAddr16});
   add(0x11, RL78::MOVW_rp_esaddr16, {0xDB, AddrLo, AddrHi}, {BC, OpEsAddr16});
   add(0x11, RL78::MOVW_rp_esaddr16, {0xEB, AddrLo, AddrHi}, {DE, OpEsAddr16});
   add(0x11, RL78::MOVW_rp_esaddr16, {0xFB, AddrLo, AddrHi}, {HL, OpEsAddr16});
@@ -922,8 +912,8 @@ static void handleOperand(MCInst &MI, const RowReader &R, uint32_t Code) {
     return;
   }
   if ((Code >= 277 && Code <= 292)) {
-    static const uint8_t SmallValues[] = {0,  1,  10, 11, 12, 13, 14, 15,
-                                          2,  3,  4,  5,  6,  7,  8,  9};
+    static const uint8_t SmallValues[] = {0, 1, 10, 11, 12, 13, 14, 15,
+                                          2, 3, 4,  5,  6,  7,  8,  9};
     addImm(MI, SmallValues[Code - 277]);
     return;
   }
