@@ -751,6 +751,21 @@ static unsigned baseCycles(unsigned Opcode) {
   case RL78::CALLT_addr5:
   case RL78::BRK:
     return 5;
+  case RL78::B_cc:
+    return 2;
+  case RL78::BTBF_r:
+  case RL78::BTBF_saddr:
+  case RL78::BTBF_sfri_addr:
+  case RL78::BTBF_PSWi_addr:
+  case RL78::BTBF_memr:
+  case RL78::BTBF_esmemr:
+  case RL78::BTCLR_A:
+  case RL78::BTCLR_saddr:
+  case RL78::BTCLR_sfri_addr:
+  case RL78::BTCLR_PSWi_addr:
+  case RL78::BTCLR_memr:
+  case RL78::BTCLR_esmemr:
+    return 3;
   case RL78::RET:
   case RL78::RETI:
   case RL78::RETB:
@@ -1801,7 +1816,8 @@ void Simulator::traceInstruction(const MCInst &MI, uint32_t Addr,
   for (char C : Trimmed)
     Line += C == '\t' ? ' ' : C;
 
-  Diag << format_hex(Addr, 7) << ": " << left_justify(Line, 28);
+  std::string Changes;
+  raw_string_ostream CS(Changes);
   unsigned Cur = bank();
   const uint8_t *Now = &Mem[RegBankStart];
   // Banks lie at descending addresses: bank 3 first.
@@ -1812,14 +1828,14 @@ void Simulator::traceInstruction(const MCInst &MI, uint32_t Addr,
       unsigned Lo = Off + 2 * P, Hi = Lo + 1;
       bool LoCh = Now[Lo] != Before[Lo], HiCh = Now[Hi] != Before[Hi];
       if (LoCh && HiCh)
-        Diag << ' ' << Prefix << PairNames[P] << '='
-             << format_hex(Now[Lo] | (Now[Hi] << 8), 6);
+        CS << ' ' << Prefix << PairNames[P] << '='
+           << format_hex(Now[Lo] | (Now[Hi] << 8), 6);
       else if (LoCh)
-        Diag << ' ' << Prefix << ByteNames[2 * P] << '='
-             << format_hex(Now[Lo], 4);
+        CS << ' ' << Prefix << ByteNames[2 * P] << '='
+           << format_hex(Now[Lo], 4);
       else if (HiCh)
-        Diag << ' ' << Prefix << ByteNames[2 * P + 1] << '='
-             << format_hex(Now[Hi], 4);
+        CS << ' ' << Prefix << ByteNames[2 * P + 1] << '='
+           << format_hex(Now[Hi], 4);
     }
   }
   const uint8_t *SFRBefore = Before + 32;
@@ -1829,26 +1845,31 @@ void Simulator::traceInstruction(const MCInst &MI, uint32_t Addr,
   };
   if (Changed(AddrMACRL) || Changed(AddrMACRL + 1) || Changed(AddrMACRH) ||
       Changed(AddrMACRH + 1))
-    Diag << " macr="
-         << format_hex(peek16(AddrMACRL) | (uint32_t(peek16(AddrMACRH)) << 16),
-                       10);
+    CS << " macr="
+       << format_hex(peek16(AddrMACRL) | (uint32_t(peek16(AddrMACRH)) << 16),
+                     10);
   if (Changed(AddrSP) || Changed(AddrSP + 1))
-    Diag << " sp=" << format_hex(sp(), 6);
+    CS << " sp=" << format_hex(sp(), 6);
   if (Changed(AddrPSW)) {
     uint8_t P = psw();
-    Diag << " psw=" << format_hex(P, 4) << " (z=" << ((P & PSW_Z) ? 1 : 0)
-         << " ac=" << ((P & PSW_AC) ? 1 : 0) << " cy=" << ((P & PSW_CY) ? 1 : 0)
-         << ")";
+    CS << " psw=" << format_hex(P, 4) << " (z=" << ((P & PSW_Z) ? 1 : 0)
+       << " ac=" << ((P & PSW_AC) ? 1 : 0) << " cy=" << ((P & PSW_CY) ? 1 : 0)
+       << ")";
   }
   if (Changed(AddrCS))
-    Diag << " cs=" << format_hex(Mem[AddrCS], 4);
+    CS << " cs=" << format_hex(Mem[AddrCS], 4);
   if (Changed(AddrES))
-    Diag << " es=" << format_hex(Mem[AddrES], 4);
+    CS << " es=" << format_hex(Mem[AddrES], 4);
   if (Changed(AddrPMC))
-    Diag << " pmc=" << format_hex(Mem[AddrPMC], 4);
+    CS << " pmc=" << format_hex(Mem[AddrPMC], 4);
   if (Changed(AddrMEM))
-    Diag << " mem=" << format_hex(Mem[AddrMEM], 4);
-  Diag << '\n';
+    CS << " mem=" << format_hex(Mem[AddrMEM], 4);
+  CS.flush();
+  Diag << format_hex(Addr, 7) << ": ";
+  if (Changes.empty())
+    Diag << Line << '\n';
+  else
+    Diag << left_justify(Line, 28) << Changes << '\n';
 }
 
 void Simulator::dumpRegisters(raw_ostream &OS) const {
