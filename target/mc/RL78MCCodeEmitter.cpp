@@ -276,6 +276,7 @@ unsigned getALURow(unsigned Opcode) {
 class InstEncoder {
   const MCInst &MI;
   const MCInstrInfo &MCII;
+  const MCRegisterInfo &MRI;
 
 public:
   uint64_t W = 0;
@@ -283,7 +284,9 @@ public:
   SmallVector<MCFixup, 4> Fixups;
   std::string Error;
 
-  InstEncoder(const MCInst &MI, const MCInstrInfo &MCII) : MI(MI), MCII(MCII) {}
+  InstEncoder(const MCInst &MI, const MCInstrInfo &MCII,
+              const MCRegisterInfo &MRI)
+      : MI(MI), MCII(MCII), MRI(MRI) {}
 
   void encode();
 
@@ -404,7 +407,7 @@ uint64_t InstEncoder::getTargetOpValue(unsigned OpNo, unsigned Offset,
                                        bool ByteField) {
   const MCOperand &Op = getOp(OpNo);
   if (Op.isReg())
-    return 0;
+    return MRI.getEncodingValue(Op.getReg());
   if (Op.isImm()) {
     int64_t V = Op.getImm();
     if (!isInFixupRange(Kind, V)) {
@@ -2190,7 +2193,7 @@ void RL78MCCodeEmitter::encodeInstruction(const MCInst &MI, raw_ostream &OS,
     return;
   }
 
-  InstEncoder Enc(MI, MCII);
+  InstEncoder Enc(MI, MCII, *Ctx.getRegisterInfo());
   Enc.encode();
   if (!Enc.Error.empty()) {
     reportError(MI, Enc.Error);
