@@ -1742,8 +1742,7 @@ bool Simulator::step() {
   const Decoded *D = fetch();
   if (!D)
     return false;
-  // Copy: executing may invalidate the cache entry (self-modifying code).
-  MCInst MI = D->Inst;
+  const MCInst &MI = D->Inst;
   unsigned Opc = MI.getOpcode();
   uint32_t NextPC = (PC + D->Size) & 0xFFFFF;
 

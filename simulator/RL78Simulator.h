@@ -29,6 +29,7 @@
 #include "llvm/MC/MCInst.h"
 #include "llvm/Support/raw_ostream.h"
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -193,9 +194,10 @@ private:
 
   std::vector<uint8_t> Mem;
   // Decoded instructions by address; an address whose bytes change in RAM
-  // loses its entry.
+  // loses its entry. Entries are never moved or freed, so an instruction
+  // stays valid while it executes even if it overwrites itself.
   std::vector<int32_t> CacheIndex;
-  std::vector<Decoded> Cache;
+  std::deque<Decoded> Cache;
   std::vector<uint8_t> Covered;
 
   uint32_t PC = 0;
