@@ -429,4 +429,79 @@ TEST_P(RL78DisassemblerRoundTrip, EveryDecodedInstructionRoundTrips) {
 INSTANTIATE_TEST_SUITE_P(CoreTypes, RL78DisassemblerRoundTrip,
                          testing::Values("RL78_S1", "RL78_S2", "RL78_S3"));
 
+// The S3-only rows must not leak into the decoders of the other core types,
+// whatever decoded before them in the process.
+TEST(RL78Disassembler, CoreS3RowsStayWithTheS3Core) {
+  LLVMInitializeRL78TargetInfo();
+  LLVMInitializeRL78TargetMC();
+  LLVMInitializeRL78Disassembler();
+  Triple TT("rl78-unknown-elf");
+  std::string Error;
+  const Target *T = TargetRegistry::lookupTarget(TT.str(), Error);
+  ASSERT_TRUE(T) << Error;
+  std::unique_ptr<MCRegisterInfo> MRI(T->createMCRegInfo(TT.str()));
+  MCTargetOptions Options;
+  std::unique_ptr<MCAsmInfo> MAI(T->createMCAsmInfo(*MRI, TT.str(), Options));
+  std::unique_ptr<MCInstrInfo> MII(T->createMCInstrInfo());
+  const uint8_t Bytes[] = {0xCE, 0xFB, 0x01};
+
+  auto Decode = [&](StringRef CPU, uint64_t &Size) {
+    std::unique_ptr<MCSubtargetInfo> STI(
+        T->createMCSubtargetInfo(TT.str(), CPU, ""));
+    MCContext Ctx(TT, MAI.get(), MRI.get(), STI.get());
+    std::unique_ptr<MCDisassembler> Dis(T->createMCDisassembler(*STI, Ctx));
+    MCInst Inst;
+    Size = ~0ULL;
+    EXPECT_EQ(Dis->getInstruction(Inst, Size, Bytes, 0, nulls()),
+              MCDisassembler::Success);
+    return std::string(MII->getName(Inst.getOpcode()));
+  };
+
+  uint64_t Size;
+  for (StringRef CPU : {"RL78_S1", "RL78_S3", "", "RL78_S2", "RL78_S1"}) {
+    bool S3 = CPU.empty() || CPU == "RL78_S3";
+    EXPECT_EQ(Decode(CPU, Size), S3 ? "MULHU" : "MOV_sfr_imm") << CPU;
+    EXPECT_EQ(Size, 3u);
+  }
+}
+
+// Undecodable input fails with size 0 and nothing is read past the input.
+TEST(RL78Disassembler, FailuresHaveSizeZero) {
+  LLVMInitializeRL78TargetInfo();
+  LLVMInitializeRL78TargetMC();
+  LLVMInitializeRL78Disassembler();
+  Triple TT("rl78-unknown-elf");
+  std::string Error;
+  const Target *T = TargetRegistry::lookupTarget(TT.str(), Error);
+  ASSERT_TRUE(T) << Error;
+  std::unique_ptr<MCRegisterInfo> MRI(T->createMCRegInfo(TT.str()));
+  MCTargetOptions Options;
+  std::unique_ptr<MCAsmInfo> MAI(T->createMCAsmInfo(*MRI, TT.str(), Options));
+  std::unique_ptr<MCSubtargetInfo> STI(
+      T->createMCSubtargetInfo(TT.str(), "RL78_S3", ""));
+  MCContext Ctx(TT, MAI.get(), MRI.get(), STI.get());
+  std::unique_ptr<MCDisassembler> Dis(T->createMCDisassembler(*STI, Ctx));
+
+  const std::vector<std::vector<uint8_t>> Undecodable = {
+      {},
+      {0x21},
+      {0xFF},
+      {0x61},
+      {0x31, 0x06},
+      {0x71, 0x90},
+      {0x8F, 0x34},
+      {0xDB, 0xF8},
+      {0xCE, 0xFB},
+      {0xEC, 0x56, 0x34},
+      {0x11, 0x71, 0x30, 0x34}};
+  for (const std::vector<uint8_t> &Bytes : Undecodable) {
+    MCInst Inst;
+    uint64_t Size = ~0ULL;
+    EXPECT_EQ(Dis->getInstruction(Inst, Size, Bytes, 0, nulls()),
+              MCDisassembler::Fail)
+        << hexBytes(toStringRef(Bytes));
+    EXPECT_EQ(Size, 0u) << hexBytes(toStringRef(Bytes));
+  }
+}
+
 } // end anonymous namespace
