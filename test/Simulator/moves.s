@@ -7,7 +7,8 @@
 ; RUN: llvm-mc -filetype=obj %rl78-runtime/crt0.s -o %t.crt0.o
 ; RUN: ld.lld -T %rl78-runtime/rl78-sim.ld %t.crt0.o %t.o -o %t.elf
 ; RUN: llvm-readelf -s %t.elf | FileCheck --check-prefix=SYM %s
-; RUN: rl78-sim --dump-mem=0xf9f00:16 --dump-mem=0xf9f10:12 %t.elf \
+; RUN: rl78-sim --dump-mem=0xf9f00:16 --dump-mem=0xf9f10:12 \
+; RUN:   --dump-mem=0xf9f1c:6 %t.elf \
 ; RUN:   2>&1 | FileCheck %s
 
 ; SYM: 000f9f00 {{.*}} buf
@@ -183,12 +184,43 @@ _main:
         movw    sp, #0xfe1c
         mov     0xfff02, #13
 ; CHECK: dump 13: ax=1234 bc=fe1c de=fe00 hl=fdfe {{.*}} sp=fe1c
+        ; XCH with memory.
+        mov     0xffe20, #0x11
+        movw    hl, #xbuf
+        movw    de, #xbuf+3
+        movw    bc, #0x0405
+        mov     a, #0xa0
+        xch     a, 0xffe20
+        xch     a, !xbuf
+        xch     a, [hl+1]
+        xch     a, [hl+b]
+        xch     a, [hl+c]
+        xch     a, [de]
+        mov     es, #0x0f
+        xch     a, es:[hl+2]
+        mov     x, a
+        mov     a, 0xffe20
+        mov     0xfff02, #14
+; CHECK: dump 14: ax=a003 bc=0405 de=9f1f hl=9f1c
+        ; PMC.MAA selects which 64 KiB of flash the mirror shows.
+        mov     a, !rom
+        mov     x, a
+        mov     0xffffe, #1
+        mov     a, !rom
+        mov     0xffffe, #0
+        mov     0xfff02, #15
+; CHECK: dump 15: ax=005a
         mov     0xfff01, #0
 
 ; The bytes stored above, printed at exit.
 ; CHECK: mem 0xf9f00: 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 00
 ; CHECK: mem 0xf9f10: 19 20 21 22 23 24 25 26 27 28 29 2a
+; CHECK: mem 0xf9f1c: 11 01 04 06 02 05
 
         .data
 buf:    .space  16
 wbuf:   .space  12
+xbuf:   .byte   1, 2, 3, 4, 5, 6
+
+        .rodata
+rom:    .byte   0x5a
