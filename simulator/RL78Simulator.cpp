@@ -136,17 +136,17 @@ struct AluEntry {
 };
 
 const AluEntry AluTable[] = {
+// clang-format off
 #define ALU8(NAME, OP)                                                         \
-  {RL78::NAME##_r_r, OP, FormReg, false},                                      \
-      {RL78::NAME##_r_imm, OP, FormImm, false},                                \
-      {RL78::NAME##_r_abs16, OP, FormMem, false},                              \
-      {RL78::NAME##_r_esaddr16, OP, FormMem, false},                           \
-      {RL78::NAME##_r_esmemHL, OP, FormMem, false},                            \
-      {RL78::NAME##_r_esmemHLi, OP, FormMem, false},                           \
-      {RL78::NAME##_r_esmemRpr, OP, FormMem, false},                           \
-      {RL78::NAME##_r_memri, OP, FormMem, false}, {                            \
-    RL78::NAME##_r_memrr, OP, FormMem, false                                   \
-  }
+    {RL78::NAME##_r_r, OP, FormReg, false},                                    \
+    {RL78::NAME##_r_imm, OP, FormImm, false},                                  \
+    {RL78::NAME##_r_abs16, OP, FormMem, false},                                \
+    {RL78::NAME##_r_esaddr16, OP, FormMem, false},                             \
+    {RL78::NAME##_r_esmemHL, OP, FormMem, false},                              \
+    {RL78::NAME##_r_esmemHLi, OP, FormMem, false},                             \
+    {RL78::NAME##_r_esmemRpr, OP, FormMem, false},                             \
+    {RL78::NAME##_r_memri, OP, FormMem, false},                                \
+    {RL78::NAME##_r_memrr, OP, FormMem, false}
     ALU8(ADD, OpADD),
     ALU8(ADDC, OpADDC),
     ALU8(SUB, OpSUB),
@@ -155,6 +155,7 @@ const AluEntry AluTable[] = {
     ALU8(OR, OpOR),
     ALU8(XOR, OpXOR),
 #undef ALU8
+    // clang-format on
     {RL78::ADD_r_saddr, OpADD, FormSaddr, false},
     {RL78::ADDC_r_saddrabs, OpADDC, FormSaddr, false},
     {RL78::SUB_r_saddr, OpSUB, FormSaddr, false},

@@ -168,7 +168,6 @@ private:
   uint32_t saddr(const MCInst &MI, unsigned I);
   uint32_t sfr(const MCInst &MI, unsigned I);
   uint32_t memAddr(const MCInst &MI, unsigned &I, bool HasOffset = true);
-  uint32_t bitAddr(const MCInst &MI, unsigned &I);
 
   // Operations.
   uint8_t alu8(unsigned Op, uint8_t A, uint8_t B);
