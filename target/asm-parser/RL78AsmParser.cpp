@@ -194,9 +194,10 @@ public:
   }
 
   /// A memory reference: up to three registers and a displacement.
-  static std::unique_ptr<RL78Operand>
-  createMem(KindTy K, ArrayRef<unsigned> Regs, const MCExpr *Disp, SMLoc S,
-            SMLoc E) {
+  static std::unique_ptr<RL78Operand> createMem(KindTy K,
+                                                ArrayRef<unsigned> Regs,
+                                                const MCExpr *Disp, SMLoc S,
+                                                SMLoc E) {
     auto Op = std::make_unique<RL78Operand>(K, S, E);
     for (unsigned I = 0, N = std::min<size_t>(Regs.size(), 3); I != N; ++I)
       Op->Regs[I] = Regs[I];
@@ -210,7 +211,9 @@ public:
   bool isToken() const override { return Kind == Token; }
   bool isReg() const override { return Kind == Register; }
   bool isImm() const override { return Kind == Immediate; }
-  bool isMem() const override { return Kind == MemRegReg || Kind == MemRegExpr; }
+  bool isMem() const override {
+    return Kind == MemRegReg || Kind == MemRegExpr;
+  }
 
   StringRef getToken() const {
     assert(Kind == Token && "not a token");
@@ -473,15 +476,12 @@ static int lookupCondition(StringRef Name) {
 
 /// The registers of banks 1-3 by the short address of their memory image.
 static unsigned lookupShortAddressRegister(StringRef Name) {
-  static const unsigned Bank1[] = {RL78::R8,  RL78::R9,  RL78::R10,
-                                   RL78::R11, RL78::R12, RL78::R13,
-                                   RL78::R14, RL78::R15};
-  static const unsigned Bank2[] = {RL78::R16, RL78::R17, RL78::R18,
-                                   RL78::R19, RL78::R20, RL78::R21,
-                                   RL78::R22, RL78::R23};
-  static const unsigned Bank3[] = {RL78::R24, RL78::R25, RL78::R26,
-                                   RL78::R27, RL78::R28, RL78::R29,
-                                   RL78::R30, RL78::R31};
+  static const unsigned Bank1[] = {RL78::R8,  RL78::R9,  RL78::R10, RL78::R11,
+                                   RL78::R12, RL78::R13, RL78::R14, RL78::R15};
+  static const unsigned Bank2[] = {RL78::R16, RL78::R17, RL78::R18, RL78::R19,
+                                   RL78::R20, RL78::R21, RL78::R22, RL78::R23};
+  static const unsigned Bank3[] = {RL78::R24, RL78::R25, RL78::R26, RL78::R27,
+                                   RL78::R28, RL78::R29, RL78::R30, RL78::R31};
   if (Name.size() != 7 || !Name.startswith("0xffe"))
     return 0;
   char Row = Name[5], Col = Name[6];
@@ -544,8 +544,7 @@ unsigned RL78AsmParser::matchRegisterNameByName(StringRef Name, SMLoc Loc,
     return Reg;
 
   // rN names a byte register, or after a 16-bit mnemonic the pair holding it.
-  if (Name.size() > 1 && Name[0] == 'r' &&
-      all_of(Name.drop_front(), isDigit)) {
+  if (Name.size() > 1 && Name[0] == 'r' && all_of(Name.drop_front(), isDigit)) {
     MCSymbol *Sym = getContext().lookupSymbol(Name);
     if (Sym && Sym->isVariable())
       return 0;
@@ -681,8 +680,7 @@ bool RL78AsmParser::parseBitNumber(StringRef Digits, SMLoc Loc, SMLoc End,
 /// Reads the name of name.n: the value of an assembler variable of that name,
 /// the number it spells (hexadecimal with a 0x prefix or when it contains an
 /// "f", decimal otherwise), or else a reference to the symbol of that name.
-bool RL78AsmParser::readBitBase(StringRef Name, SMLoc Loc,
-                                const MCExpr *&Res) {
+bool RL78AsmParser::readBitBase(StringRef Name, SMLoc Loc, const MCExpr *&Res) {
   MCContext &Ctx = getContext();
   if (MCSymbol *Sym = Ctx.lookupSymbol(Name)) {
     int64_t Value;
@@ -719,8 +717,8 @@ bool RL78AsmParser::parseNamedBit(OperandVector &Operands,
   const MCExpr *Base;
   if (readBitBase(Name, Loc, Base))
     return true;
-  Operands.push_back(RL78Operand::createMem(BaseKind, Regs, Base, Start,
-                                            BitLoc));
+  Operands.push_back(
+      RL78Operand::createMem(BaseKind, Regs, Base, Start, BitLoc));
   if (parseBitNumber(Bit, BitLoc, End, Operands))
     return true;
   eatToken();
@@ -834,9 +832,8 @@ bool RL78AsmParser::parseEsOperand(OperandVector &Operands, SMLoc Start) {
         eatToken();
         return false;
       }
-      Operands.push_back(RL78Operand::createMem(RL78Operand::EsRegDisp,
-                                                {ES, Base}, nullptr, Start,
-                                                End));
+      Operands.push_back(RL78Operand::createMem(
+          RL78Operand::EsRegDisp, {ES, Base}, nullptr, Start, End));
       return false;
     }
     if (!Lexer.is(AsmToken::Plus))
@@ -884,8 +881,8 @@ bool RL78AsmParser::parseEsOperand(OperandVector &Operands, SMLoc Start) {
     return Error(Lexer.getLoc(), "expected ']'");
   End = Lexer.getTok().getEndLoc();
   Parser.Lex();
-  RL78Operand::KindTy Kind = Index == RL78::RP2 ? RL78Operand::EsRegDisp
-                                                : RL78Operand::EsWordIndexed;
+  RL78Operand::KindTy Kind =
+      Index == RL78::RP2 ? RL78Operand::EsRegDisp : RL78Operand::EsWordIndexed;
   Operands.push_back(
       RL78Operand::createMem(Kind, {ES, Index}, Disp, Start, End));
   return false;
@@ -985,8 +982,7 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
     if (!BeforeColon) {
       bool Failed;
       if (unsigned Reg = matchRegisterToken(Tok, Failed)) {
-        Operands.push_back(
-            RL78Operand::createReg(Reg, Start, Tok.getEndLoc()));
+        Operands.push_back(RL78Operand::createReg(Reg, Start, Tok.getEndLoc()));
         Parser.Lex();
         return false;
       }
@@ -1070,9 +1066,8 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   if (StringSwitch<bool>(Mnemonic)
           .Cases("shl", "shr", "sar", "shlw", "shrw", "sarw", true)
           .Default(false)) {
-    RL78Operand::KindTy Kind = Mnemonic.back() == 'w'
-                                   ? RL78Operand::ShiftCountW
-                                   : RL78Operand::ShiftCount;
+    RL78Operand::KindTy Kind = Mnemonic.back() == 'w' ? RL78Operand::ShiftCountW
+                                                      : RL78Operand::ShiftCount;
     const MCExpr *Val;
     SMLoc End;
     if (parseOperandExpression(Val, End))
@@ -1140,8 +1135,8 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
       return Error(Lexer.getLoc(), "expected ']'");
     End = Lexer.getTok().getEndLoc();
     Parser.Lex();
-    RL78Operand::KindTy Kind = Index == RL78::RP2 ? RL78Operand::RegDisp
-                                                  : RL78Operand::WordIndexed;
+    RL78Operand::KindTy Kind =
+        Index == RL78::RP2 ? RL78Operand::RegDisp : RL78Operand::WordIndexed;
     Operands.push_back(RL78Operand::createMem(Kind, {Index}, Val, Start, End));
     return false;
   }
@@ -1157,9 +1152,8 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   return false;
 }
 
-bool RL78AsmParser::ParseInstruction(ParseInstructionInfo &Info,
-                                     StringRef Name, SMLoc NameLoc,
-                                     OperandVector &Operands) {
+bool RL78AsmParser::ParseInstruction(ParseInstructionInfo &Info, StringRef Name,
+                                     SMLoc NameLoc, OperandVector &Operands) {
   Mnemonic = Name.lower();
   StringRef M = Mnemonic;
 
@@ -1176,8 +1170,7 @@ bool RL78AsmParser::ParseInstruction(ParseInstructionInfo &Info,
   StringRef Prefix;
   if (M.startswith("b") && (Cond = lookupCondition(M.drop_front(1))) >= 0)
     Prefix = "b";
-  else if (M.startswith("sk") &&
-           (Cond = lookupCondition(M.drop_front(2))) >= 0)
+  else if (M.startswith("sk") && (Cond = lookupCondition(M.drop_front(2))) >= 0)
     Prefix = "sk";
   if (!Prefix.empty()) {
     SMLoc CondLoc = SMLoc::getFromPointer(NameLoc.getPointer() + Prefix.size());
@@ -1199,8 +1192,8 @@ bool RL78AsmParser::ParseInstruction(ParseInstructionInfo &Info,
       } else if (!Lexer.is(AsmToken::Dollar)) {
         // A branch target may follow a bit operand without a comma
         // ("bt psw.3 $lab"); anything else is out of place.
-        SMLoc Loc = Lexer.is(AsmToken::Error) ? Lexer.getErrLoc()
-                                              : Lexer.getLoc();
+        SMLoc Loc =
+            Lexer.is(AsmToken::Error) ? Lexer.getErrLoc() : Lexer.getLoc();
         return Error(Loc, "unexpected token in argument list");
       }
       if (parseOperand(Operands))
@@ -1220,8 +1213,8 @@ bool RL78AsmParser::ParseDirective(AsmToken DirectiveID) {
 /// would read the bank 0 memory image of A rather than A of the selected
 /// bank; the register form is the instruction written.
 static void preferRegisterMove(MCInst &Inst) {
-  if (Inst.getOpcode() == RL78::MOV_rlo_saddr &&
-      Inst.getOperand(1).isReg() && Inst.getOperand(1).getReg() == RL78::R1)
+  if (Inst.getOpcode() == RL78::MOV_rlo_saddr && Inst.getOperand(1).isReg() &&
+      Inst.getOperand(1).getReg() == RL78::R1)
     Inst.setOpcode(RL78::MOV_r_A);
 }
 
@@ -1231,8 +1224,8 @@ static void preferRegisterMove(MCInst &Inst) {
 void RL78AsmParser::fillUnnamedRegisters(MCInst &Inst) {
   const MCInstrDesc &Desc = MII.get(Inst.getOpcode());
   const MCRegisterInfo *MRI = getContext().getRegisterInfo();
-  unsigned NumOps = std::min<unsigned>(Desc.getNumOperands(),
-                                       Inst.getNumOperands());
+  unsigned NumOps =
+      std::min<unsigned>(Desc.getNumOperands(), Inst.getNumOperands());
   for (unsigned I = 0; I != NumOps; ++I) {
     const MCOperandInfo &Info = Desc.operands()[I];
     MCOperand &Op = Inst.getOperand(I);
@@ -1257,7 +1250,8 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
                                             bool MatchingInlineAsm) {
   if (Operands.size() > 7) {
     SMLoc Loc = Operands[7]->getStartLoc();
-    return Error(Loc.isValid() ? Loc : IDLoc, "invalid operand for instruction");
+    return Error(Loc.isValid() ? Loc : IDLoc,
+                 "invalid operand for instruction");
   }
 
   MCInst Inst;
@@ -1292,10 +1286,8 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
   }
 }
 
-const MCExpr *
-RL78AsmParser::createTargetUnaryExpr(const MCExpr *E,
-                                     AsmToken::TokenKind OperatorToken,
-                                     MCContext &Ctx) {
+const MCExpr *RL78AsmParser::createTargetUnaryExpr(
+    const MCExpr *E, AsmToken::TokenKind OperatorToken, MCContext &Ctx) {
   switch (OperatorToken) {
   case AsmToken::PercentHi16:
     return RL78MCExpr::create(RL78MCExpr::VK_RL78_HI16, E, Ctx);
