@@ -25,7 +25,6 @@
 #include "TargetInfo/RL78TargetInfo.h"
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/MC/MCContext.h"
-#include "llvm/MC/MCDecoderOps.h"
 #include "llvm/MC/MCDisassembler/MCDisassembler.h"
 #include "llvm/MC/MCInst.h"
 #include "llvm/MC/MCSubtargetInfo.h"
@@ -97,6 +96,8 @@ enum OperandCode : uint32_t {
 };
 
 // Register operand codes.
+static_assert(RL78::NUM_TARGET_REGS <= 256,
+              "register numbers must fit below the other operand codes");
 constexpr uint32_t X = RL78::R0, A = RL78::R1, C = RL78::R2, B = RL78::R3,
                    E = RL78::R4, D = RL78::R5, L = RL78::R6, H = RL78::R7;
 constexpr uint32_t AX = RL78::RP0, BC = RL78::RP2, DE = RL78::RP4,
@@ -148,6 +149,7 @@ bool isPlaceholder(uint32_t Byte) { return Byte > 0xFF; }
 
 class DecoderTable {
   std::array<std::vector<InstructionInfo>, 256> Rows;
+  const InstructionInfo *Prefix = nullptr;
 
   void add(uint8_t First, unsigned Opcode,
            std::initializer_list<uint32_t> Bytes,
@@ -169,23 +171,15 @@ public:
     addBaseRows();
     if (WithCoreS3Rows)
       addCoreS3Rows();
+    for (const InstructionInfo &Row : Rows[0x11])
+      if (Row.Opcode == RL78::PREFIX)
+        Prefix = &Row;
   }
 
   ArrayRef<InstructionInfo> rows(uint8_t First) const { return Rows[First]; }
 
-  const InstructionInfo *prefixRow() const {
-    for (const InstructionInfo &Row : Rows[0x11])
-      if (Row.Opcode == RL78::PREFIX)
-        return &Row;
-    return nullptr;
-  }
-
-  size_t size() const {
-    size_t N = 0;
-    for (const std::vector<InstructionInfo> &R : Rows)
-      N += R.size();
-    return N;
-  }
+  // The row of the ES prefix alone.
+  const InstructionInfo *prefixRow() const { return Prefix; }
 };
 
 class RL78Disassembler : public MCDisassembler {
