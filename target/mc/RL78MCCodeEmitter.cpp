@@ -2063,6 +2063,13 @@ void InstEncoder::encode() {
       set({0x61, uint8_t(0x84 + ((T - 0x80) / 16) + (T & 0x0E) * 8)});
       return;
     }
+    // The linker folds a table address into the code byte only through
+    // the CALLT relocation; an address half or a difference would end in a
+    // plain store over the byte and the next instruction.
+    if (Op.isExpr() && RL78MCExpr::isSupportedExpr(Op.getExpr())) {
+      fail(ErrIllegalOperand);
+      return;
+    }
     set({0x61, 0x84});
     getTargetOpValue(0, 1, RL78::fixup_RL78_DIR_CALLT);
     return;

@@ -87,6 +87,12 @@ mov a, 0x12345[b]
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 mov a, es:!0x12345
 
+; A CALLT table entry is a plain symbol or number.
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+callt [%lo16(entry)]
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+callt [entry-base]
+
 ; Immediate stores through a register take C, B, BC, DE or HL only.
 ; ERR: [[@LINE+1]]:1: error: Invalid register for Instruction
 mov [ax+1], #5
