@@ -15,9 +15,10 @@ a diagnostic or a clean line. A batch that runs longer than the time limit is
 reported as a hang.
 
 usage: fuzz-asm.py [--llvm-mc PATH] [--lines N] [--batch N] [--seed N]
-                   [--out DIR] [CORPUS...]
+                   [--out DIR] [--ignore REGEX]... [CORPUS...]
 
-Prints the counts and the reproducers; exits 1 when anything crashed or hung.
+Prints the counts and the reproducers; exits 1 when anything crashed or hung
+that --ignore does not name.
 """
 
 import argparse
@@ -198,6 +199,10 @@ def main():
     parser.add_argument("--timeout", type=float, default=20.0,
                         help="seconds before a batch counts as a hang")
     parser.add_argument("--out", help="directory for the reproducers")
+    parser.add_argument("--ignore", action="append", default=[],
+                        metavar="REGEX",
+                        help="a crash whose output matches REGEX is known: "
+                        "listed, but not a failure (repeatable)")
     parser.add_argument("corpus", nargs="*",
                         default=[os.path.join(here, "..", "test", "MC",
                                               "RL78")])
@@ -209,37 +214,49 @@ def main():
     rng = random.Random(args.seed)
 
     total = with_diag = diagnostics = batches = 0
-    failures = []  # (status, cpu, lines, stderr)
+    failures = []  # (status, cpu, lines, stderr, known)
     seen = set()
+    ignore = [re.compile(p) for p in args.ignore]
     while total < args.lines:
         count = min(args.batch, args.lines - total)
         lines = [clean(make_line(rng, corpus)) for _ in range(count)]
         cpu = CPUS[batches % len(CPUS)]
         batches += 1
         total += count
-        status, err = run(args.llvm_mc, cpu, lines, args.timeout)
-        if status == "ok":
-            found = DIAGNOSTIC.findall(err)
-            diagnostics += len(found)
-            with_diag += len({int(n) for n, _ in found})
-            continue
-        small = bisect(args.llvm_mc, cpu, lines, args.timeout, status)
-        key = (status, cpu, tuple(small))
-        if key in seen:
-            continue
-        seen.add(key)
-        err = run(args.llvm_mc, cpu, small, args.timeout)[1]
-        failures.append((status, cpu, small, err))
+        # A crash stops llvm-mc at its line: after shrinking the batch to the
+        # reproducer, the rest of the batch runs again without it.
+        while lines:
+            status, err = run(args.llvm_mc, cpu, lines, args.timeout)
+            if status == "ok":
+                found = DIAGNOSTIC.findall(err)
+                diagnostics += len(found)
+                with_diag += len({int(n) for n, _ in found})
+                break
+            small = bisect(args.llvm_mc, cpu, lines, args.timeout, status)
+            rest = list(lines)
+            for line in small:
+                rest.remove(line)
+            lines = rest
+            key = (status, cpu, tuple(small))
+            if key in seen:
+                continue
+            seen.add(key)
+            err = run(args.llvm_mc, cpu, small, args.timeout)[1]
+            known = any(p.search(err) for p in ignore)
+            failures.append((status, cpu, small, err, known))
 
+    new_failures = [f for f in failures if not f[4]]
     print("lines: %d in %d batches (corpus of %d lines)" %
           (total, batches, len(corpus)))
-    print("lines with diagnostics: %d (%d diagnostics); failing batches "
-          "are not counted" % (with_diag, diagnostics))
-    print("crashes: %d, hangs: %d" %
+    print("lines with diagnostics: %d (%d diagnostics); the rest assembled"
+          % (with_diag, diagnostics))
+    print("crashes: %d, hangs: %d, of them known (--ignore): %d" %
           (sum(f[0] == "crash" for f in failures),
-           sum(f[0] == "hang" for f in failures)))
-    for n, (status, cpu, small, err) in enumerate(failures):
-        print("\n%s (-mcpu=%s), reproducer:" % (status, cpu))
+           sum(f[0] == "hang" for f in failures),
+           len(failures) - len(new_failures)))
+    for n, (status, cpu, small, err, known) in enumerate(failures):
+        print("\n%s%s (-mcpu=%s), reproducer:" %
+              ("known " if known else "", status, cpu))
         for line in small:
             print("  " + repr(line))
         first = [l for l in err.splitlines() if l.strip()][:3]
@@ -250,7 +267,7 @@ def main():
             with open(os.path.join(args.out, "repro-%d.s" % n), "w") as f:
                 f.write("; %s with -mcpu=%s\n" % (status, cpu))
                 f.write("".join(line + "\n" for line in small))
-    sys.exit(1 if failures else 0)
+    sys.exit(1 if new_failures else 0)
 
 
 if __name__ == "__main__":
