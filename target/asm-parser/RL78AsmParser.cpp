@@ -613,6 +613,8 @@ bool RL78AsmParser::parseRegister(MCRegister &Reg, SMLoc &StartLoc,
   const AsmToken &Tok = Parser.getTok();
   StartLoc = Tok.getLoc();
   EndLoc = Tok.getEndLoc();
+  // Outside an instruction rN is always the byte register.
+  Mnemonic.clear();
   bool Failed;
   unsigned R = matchRegisterToken(Tok, Failed);
   if (Failed)
@@ -630,6 +632,7 @@ OperandMatchResultTy RL78AsmParser::tryParseRegister(MCRegister &Reg,
   const AsmToken &Tok = Parser.getTok();
   StartLoc = Tok.getLoc();
   EndLoc = Tok.getEndLoc();
+  Mnemonic.clear();
   bool Failed;
   unsigned R = matchRegisterToken(Tok, Failed);
   if (Failed)
