@@ -55,7 +55,9 @@ constexpr int64_t BitCondClear = 3;
 enum BitOp { MOV1_TO, SET1, CLR1, MOV1_FROM, AND1, OR1, XOR1 };
 enum BitForm { BF_A, BF_Saddr, BF_Sfr, BF_HL };
 
-const uint8_t BitOpCodes[7][4] = {
+} // end anonymous namespace
+
+static const uint8_t BitOpCodes[7][4] = {
     // A     saddr  sfr   [HL]
     {0x89, 0x01, 0x09, 0x81}, // MOV1 target.b, CY
     {0x8A, 0x02, 0x0A, 0x82}, // SET1
@@ -66,26 +68,28 @@ const uint8_t BitOpCodes[7][4] = {
     {0x8F, 0x07, 0x0F, 0x87}, // XOR1 CY, source.b
 };
 
-const char *const ErrIllegalRegister = "Instruction using illegal register.";
-const char *const ErrBitRange =
+static const char *const ErrIllegalRegister =
+    "Instruction using illegal register.";
+static const char *const ErrBitRange =
     "Instruction using operand outside of range 0-7.";
-const char *const ErrSfrNotImm =
+static const char *const ErrSfrNotImm =
     "sfr operand can be special register or immediate only";
-const char *const ErrSfrRange = "sfr operand not in range";
-const char *const ErrIllegalOperand = "Instruction using illegal operand";
-const char *const ErrInvalidBase = "Invalid register for Instruction";
-const char *const ErrInvalidInst = "Invalid Instruction.";
+static const char *const ErrSfrRange = "sfr operand not in range";
+static const char *const ErrIllegalOperand =
+    "Instruction using illegal operand";
+static const char *const ErrInvalidBase = "Invalid register for Instruction";
+static const char *const ErrInvalidInst = "Invalid Instruction.";
 
 // Index of a bank 0 byte register: X 0, A 1, C 2, B 3, E 4, D 5, L 6, H 7;
 // -1 for any other register.
-int getByteRegIndex(unsigned Reg) {
+static int getByteRegIndex(unsigned Reg) {
   if (Reg >= RL78::R0 && Reg <= RL78::R7)
     return Reg - RL78::R0;
   return -1;
 }
 
 // Index of a bank 0 register pair: AX 0, BC 1, DE 2, HL 3; -1 otherwise.
-int getPairIndex(unsigned Reg) {
+static int getPairIndex(unsigned Reg) {
   if (Reg >= RL78::RP0 && Reg <= RL78::RP6)
     return Reg - RL78::RP0;
   return -1;
@@ -94,7 +98,7 @@ int getPairIndex(unsigned Reg) {
 // The low byte of the short direct address at which a general register (or
 // the low register of a pair) lies: bank n occupies 0xFFEF8 - 8n and up.
 // -1 for registers that have no memory image.
-int getRegSaddr(unsigned Reg) {
+static int getRegSaddr(unsigned Reg) {
   int N;
   if (Reg >= RL78::R0 && Reg <= RL78::R31)
     N = Reg - RL78::R0;
@@ -106,7 +110,7 @@ int getRegSaddr(unsigned Reg) {
 }
 
 // The low byte of the SFR address of a special register; -1 for others.
-int getSfrRegisterByte(unsigned Reg) {
+static int getSfrRegisterByte(unsigned Reg) {
   switch (Reg) {
   case RL78::SPL:
     return 0xF8;
@@ -128,7 +132,7 @@ int getSfrRegisterByte(unsigned Reg) {
 }
 
 // Whether an immediate operand fits the field of fixup kind Kind.
-bool isInFixupRange(unsigned Kind, int64_t V) {
+static bool isInFixupRange(unsigned Kind, int64_t V) {
   switch (Kind) {
   case RL78::fixup_RL78_DIR8S_PCREL:
     return V >= -128 && V <= 127;
@@ -163,7 +167,7 @@ bool isInFixupRange(unsigned Kind, int64_t V) {
 
 // The row of an 8-bit ALU operation: ADD 0, ADDC 1, SUB 2, SUBC 3, CMP 4,
 // AND 5, OR 6, XOR 7.
-unsigned getALURow(unsigned Opcode) {
+static unsigned getALURow(unsigned Opcode) {
   switch (Opcode) {
   case RL78::ADD_A_imm:
   case RL78::ADD_r_imm:
@@ -268,6 +272,8 @@ unsigned getALURow(unsigned Opcode) {
     return 4;
   }
 }
+
+namespace {
 
 // Encodes one instruction. The bytes are kept as one big-endian number W of
 // Len bytes; multi-byte operand fields of the RL78 are little-endian and are
