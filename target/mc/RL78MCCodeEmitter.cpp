@@ -134,10 +134,12 @@ static int getSfrRegisterByte(unsigned Reg) {
 // Whether an immediate operand fits the field of fixup kind Kind.
 static bool isInFixupRange(unsigned Kind, int64_t V) {
   switch (Kind) {
+  // A constant displacement is either signed or the field's raw value, as
+  // the disassembler gives it: `br $0xfe` is `br $-2`.
   case RL78::fixup_RL78_DIR8S_PCREL:
-    return V >= -128 && V <= 127;
+    return V >= -128 && V <= 255;
   case RL78::fixup_RL78_DIR16S_PCREL:
-    return V >= -32768 && V <= 32767;
+    return V >= -32768 && V <= 65535;
   case RL78::fixup_RL78_DIR3U:
     return V >= 0 && V <= 7;
   case RL78::fixup_RL78_DIR8U:

@@ -87,12 +87,6 @@ const KnownFailure KnownFailures[] = {
     // A zero [HL+byte] or [DE+byte] displacement prints as [hl] or [de] and
     // assembles into the one-byte-shorter form.
     {"zero displacement", "\\[(hl|de)\\]", "encoded differently"},
-    // Relative displacements decode unsigned; the emitter takes only signed
-    // values, so every backward branch is out of range.
-    {"negative 8-bit branch displacement", "\\$0x[89a-f][0-9a-f]$",
-     "illegal operand"},
-    {"negative 16-bit branch displacement", "\\$!0x[89a-f][0-9a-f]{3}$",
-     "illegal operand"},
     // The fourth byte of a 20-bit address is taken whole.
     {"20-bit address above 0xfffff", "!!0x[0-9a-f]{6}$", "illegal operand"},
     // DB/EB/FB F8 decode as movw rp, sp whatever the third byte; the emitter

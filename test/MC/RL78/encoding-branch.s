@@ -7,6 +7,18 @@ br $5
 ; CHECK: br {{.*}} ; encoding: [0xef,0x05]
 br $!0x1234
 ; CHECK-NEXT: br $!0x1234 ; encoding: [0xee,0x34,0x12]
+; A constant displacement is signed or the raw field value, as the
+; disassembler prints it.
+br $-2
+; CHECK-NEXT: br {{.*}} ; encoding: [0xef,0xfe]
+br $0xfe
+; CHECK-NEXT: br {{.*}} ; encoding: [0xef,0xfe]
+br $-128
+; CHECK-NEXT: br {{.*}} ; encoding: [0xef,0x80]
+br $!-8
+; CHECK-NEXT: br {{.*}} ; encoding: [0xee,0xf8,0xff]
+br $!0xfff8
+; CHECK-NEXT: br {{.*}} ; encoding: [0xee,0xf8,0xff]
 br !0x1234
 ; CHECK-NEXT: br !0x1234 ; encoding: [0xed,0x34,0x12]
 br !!0x12345

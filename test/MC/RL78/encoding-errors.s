@@ -61,9 +61,13 @@ movw ax, #0x10000
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 movw ax, #-32769
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
-br $128
+br $256
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+br $-129
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 br $!-32769
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+br $!0x10000
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 br !!0x100000
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
