@@ -19,33 +19,19 @@
 
 using namespace llvm;
 
-// Whether E selects the half of an address that only the linker knows.
-static bool hasAddressHalf(const MCExpr *E) {
-  switch (E->getKind()) {
-  case MCExpr::Target: {
-    auto Kind = cast<RL78MCExpr>(E)->getKind();
-    return Kind == RL78MCExpr::VK_RL78_LO16 || Kind == RL78MCExpr::VK_RL78_HI16;
-  }
-  case MCExpr::Binary:
-    return hasAddressHalf(cast<MCBinaryExpr>(E)->getLHS()) ||
-           hasAddressHalf(cast<MCBinaryExpr>(E)->getRHS());
-  case MCExpr::Unary:
-    return hasAddressHalf(cast<MCUnaryExpr>(E)->getSubExpr());
-  default:
-    return false;
-  }
-}
-
 void RL78ELFStreamer::emitValueImpl(const MCExpr *Value, unsigned Size,
                                     SMLoc Loc) {
   if (Size != 2 || !RL78MCExpr::isSupportedExpr(Value)) {
-    // The relocations of other sizes take a whole symbol value: the half
-    // would silently become the full address.
+    // Any other relocation takes a whole symbol value: the half would
+    // silently become the full address.
     int64_t Abs;
-    if (hasAddressHalf(Value) &&
+    if (RL78MCExpr::hasAddressHalf(Value) &&
         !Value->evaluateAsAbsolute(Abs, getAssemblerPtr())) {
       getContext().reportError(
-          Loc, "%lo16 and %hi16 of a symbol are only supported in 2-byte data");
+          Loc, Size == 2
+                   ? "unsupported expression with %lo16 or %hi16"
+                   : "%lo16 and %hi16 of a symbol are only supported in "
+                     "2-byte data");
       return;
     }
     MCELFStreamer::emitValueImpl(Value, Size, Loc);

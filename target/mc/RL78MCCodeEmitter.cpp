@@ -79,6 +79,8 @@ static const char *const ErrIllegalOperand =
     "Instruction using illegal operand";
 static const char *const ErrInvalidBase = "Invalid register for Instruction";
 static const char *const ErrInvalidInst = "Invalid Instruction.";
+static const char *const ErrHalfExpr =
+    "unsupported expression with %lo16 or %hi16";
 
 // Index of a bank 0 byte register: X 0, A 1, C 2, B 3, E 4, D 5, L 6, H 7;
 // -1 for any other register.
@@ -448,6 +450,11 @@ uint64_t InstEncoder::getTargetOpValue(unsigned OpNo, unsigned Offset,
                               MCFixupKind(RL78::fixup_RL78_ABS8U), F.getLoc());
       }
     }
+    return 0;
+  }
+  // A plain fixup would take the whole symbol value instead of its half.
+  if (RL78MCExpr::hasAddressHalf(E)) {
+    fail(ErrHalfExpr);
     return 0;
   }
   Fixups.push_back(MCFixup::create(Offset, E, MCFixupKind(Kind), Loc));

@@ -104,6 +104,20 @@ static bool isHalfExpr(const MCExpr *E) {
                 TE->getKind() == RL78MCExpr::VK_RL78_HI16);
 }
 
+bool RL78MCExpr::hasAddressHalf(const MCExpr *E) {
+  switch (E->getKind()) {
+  case MCExpr::Target:
+    return isHalfExpr(E);
+  case MCExpr::Binary:
+    return hasAddressHalf(cast<MCBinaryExpr>(E)->getLHS()) ||
+           hasAddressHalf(cast<MCBinaryExpr>(E)->getRHS());
+  case MCExpr::Unary:
+    return hasAddressHalf(cast<MCUnaryExpr>(E)->getSubExpr());
+  default:
+    return false;
+  }
+}
+
 bool RL78MCExpr::isSupportedExpr(const MCExpr *E) {
   switch (E->getKind()) {
   case MCExpr::Target:

@@ -69,6 +69,9 @@ public:
   // Whether E is an expression that the target turns into a fixup sequence
   // of its own (createFixupsForExpression) instead of a single fixup.
   static bool isSupportedExpr(const MCExpr *E);
+  // Whether E holds a %lo16 or %hi16 anywhere. Outside the forms that
+  // isSupportedExpr accepts, the half of a symbol value cannot be relocated.
+  static bool hasAddressHalf(const MCExpr *E);
   static void createFixupsForExpression(const MCExpr *E, int64_t Offset,
                                         SmallVectorImpl<MCFixup> &Fixups,
                                         SMLoc Loc);
