@@ -1603,8 +1603,8 @@ void Simulator::execute(const MCInst &MI, uint32_t NextPC) {
       Target = imm(MI, 0) & 0xFFFFF;
     else if (Opc == RL78::CALL_rp)
       Target = (Mem[AddrCS] << 16) | value(MI, 0);
-    else
-      Target = read16(imm(MI, 0) & 0xFFFF);
+    else // CALLT: the table lies in flash below 0x10000.
+      Target = peek16(imm(MI, 0) & 0xFFFE);
     push8(0);
     pushPC(NextPC);
     branch(Target);
@@ -1614,7 +1614,7 @@ void Simulator::execute(const MCInst &MI, uint32_t NextPC) {
     push8(psw());
     pushPC(NextPC);
     setFlag(PSW_IE, false);
-    branch(read16(0x0007E));
+    branch(peek16(0x0007E));
     return;
   }
   case RL78::RET: {
