@@ -573,8 +573,14 @@ unsigned RL78AsmParser::matchRegisterNameByName(StringRef Name, SMLoc Loc,
     }
   }
 
-  if (unsigned Reg = lookupShortAddressRegister(Name))
+  // A short address of a bank 1-3 register, given to a 16-bit mnemonic, names
+  // the register pair that starts there, as the encoder writes it.
+  if (unsigned Reg = lookupShortAddressRegister(Name)) {
+    unsigned N = Reg - RL78::R8 + 8;
+    if (isWordMnemonic(Mnemonic) && N % 2 == 0)
+      return RL78::RP8 + (N - 8) / 2;
     return Reg;
+  }
 
   // An assembler variable that stands for another name names what that name
   // names. The depth bound stops cycles.

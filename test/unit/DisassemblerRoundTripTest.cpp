@@ -80,10 +80,6 @@ const KnownFailure KnownFailures[] = {
     // emitter accepts only even word addresses.
     {"odd word address", "^[a-z]+w .*0xff[ef][0-9a-f][13579bdf]([^0-9a-f]|$)",
      "(illegal|invalid) operand"},
-    // The short direct addresses of the bank 1..3 registers are read back as
-    // byte registers, which a word instruction does not take.
-    {"bank register address in a word operand",
-     "^[a-z]+w .*0xffe(e[0-9a-f]|f[0-7])([^0-9a-f]|$)", "invalid operand"},
     // A zero [HL+byte] or [DE+byte] displacement prints as [hl] or [de] and
     // assembles into the one-byte-shorter form.
     {"zero displacement", "\\[(hl|de)\\]", "encoded differently"},

@@ -53,6 +53,15 @@
 ; CHECK:      <MCInst #{{[0-9]+}} MOV_r_imm
 	mov 0xffee7, #1
 ; CHECK:      mov r31, #1 ; encoding: [0xcd,0xe7,0x01]
+; After a 16-bit mnemonic an even one names the register pair that starts
+; there, as the encoder writes it; an odd one is no word operand.
+	addw ax, 0xffee0
+; CHECK:      addw ax, r24 ; encoding: [0x06,0xe0]
+; CHECK:      <MCOperand Reg:{{[0-9]+}}>>
+	incw 0xffef0
+; CHECK:      incw r8 ; encoding: [0xa6,0xf0]
+	movw ax, 0xffee8
+; CHECK:      movw ax, r16 ; encoding: [0xad,0xe8]
 	mov 0xffef8, #1
 ; CHECK:      encoding: [0xcd,0xf8,0x01]
 ; CHECK:      <MCInst #{{[0-9]+}} MOV_saddr_imm
