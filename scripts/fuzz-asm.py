@@ -7,7 +7,9 @@ mutations of corpus lines (characters and tokens inserted, deleted, replaced
 or swapped, lines spliced together), corpus lines cut off at a random place,
 and lines of random tokens. Many lines go to one llvm-mc process
 (-filetype=obj -o /dev/null); a batch that crashes is bisected down to the
-line, or the smallest group of lines, that still crashes it.
+line, or the smallest group of lines, that still crashes it. As llvm-mc
+writes no object after an error, the lines of a batch that assembled without
+a diagnostic run again on their own, so that objects are written too.
 
 A crash is a process killed by a signal, or one whose output holds "PLEASE
 submit a bug report", "LLVM ERROR" or a failed assertion. Everything else is
@@ -214,24 +216,20 @@ def main():
     rng = random.Random(args.seed)
 
     total = with_diag = diagnostics = batches = 0
+    written = late = 0
     failures = []  # (status, cpu, lines, stderr, known)
     seen = set()
     ignore = [re.compile(p) for p in args.ignore]
-    while total < args.lines:
-        count = min(args.batch, args.lines - total)
-        lines = [clean(make_line(rng, corpus)) for _ in range(count)]
-        cpu = CPUS[batches % len(CPUS)]
-        batches += 1
-        total += count
+
+    def check(lines, cpu):
+        """Runs the lines; returns the line numbers with diagnostics, or None
+        when a crash or hang took lines out (they are recorded)."""
         # A crash stops llvm-mc at its line: after shrinking the batch to the
         # reproducer, the rest of the batch runs again without it.
         while lines:
             status, err = run(args.llvm_mc, cpu, lines, args.timeout)
             if status == "ok":
-                found = DIAGNOSTIC.findall(err)
-                diagnostics += len(found)
-                with_diag += len({int(n) for n, _ in found})
-                break
+                return lines, DIAGNOSTIC.findall(err)
             small = bisect(args.llvm_mc, cpu, lines, args.timeout, status)
             rest = list(lines)
             for line in small:
@@ -244,12 +242,33 @@ def main():
             err = run(args.llvm_mc, cpu, small, args.timeout)[1]
             known = any(p.search(err) for p in ignore)
             failures.append((status, cpu, small, err, known))
+        return [], []
+
+    while total < args.lines:
+        count = min(args.batch, args.lines - total)
+        lines = [clean(make_line(rng, corpus)) for _ in range(count)]
+        cpu = CPUS[batches % len(CPUS)]
+        batches += 1
+        total += count
+        lines, found = check(lines, cpu)
+        diagnostics += len(found)
+        bad = {int(n) for n, _ in found}
+        with_diag += len(bad)
+        # llvm-mc writes no object once a statement failed, so the lines that
+        # assembled run again on their own: the object is then laid out, its
+        # fixups applied and its relocations written.
+        good = [l for n, l in enumerate(lines, 1) if n not in bad]
+        good, found = check(good, cpu)
+        written += len(good)
+        late += len(found)
 
     new_failures = [f for f in failures if not f[4]]
     print("lines: %d in %d batches (corpus of %d lines)" %
           (total, batches, len(corpus)))
     print("lines with diagnostics: %d (%d diagnostics); the rest assembled"
           % (with_diag, diagnostics))
+    print("clean lines written to objects: %d (%d diagnostics while writing)"
+          % (written, late))
     print("crashes: %d, hangs: %d, of them known (--ignore): %d" %
           (sum(f[0] == "crash" for f in failures),
            sum(f[0] == "hang" for f in failures),
