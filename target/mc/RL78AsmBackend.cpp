@@ -82,8 +82,7 @@ public:
   bool shouldForceRelocation(const MCAssembler &Asm, const MCFixup &Fixup,
                              const MCValue &Target) override {
     unsigned Kind = Fixup.getKind();
-    return Kind >= RL78::fixup_RL78_DIR3U &&
-           Kind < RL78::LastTargetFixupKind;
+    return Kind >= RL78::fixup_RL78_DIR3U && Kind < RL78::LastTargetFixupKind;
   }
 
   void applyFixup(const MCAssembler &Asm, const MCFixup &Fixup,

@@ -28,10 +28,9 @@ void RL78ELFStreamer::emitValueImpl(const MCExpr *Value, unsigned Size,
     if (RL78MCExpr::hasAddressHalf(Value) &&
         !Value->evaluateAsAbsolute(Abs, getAssemblerPtr())) {
       getContext().reportError(
-          Loc, Size == 2
-                   ? "unsupported expression with %lo16 or %hi16"
-                   : "%lo16 and %hi16 of a symbol are only supported in "
-                     "2-byte data");
+          Loc, Size == 2 ? "unsupported expression with %lo16 or %hi16"
+                         : "%lo16 and %hi16 of a symbol are only supported in "
+                           "2-byte data");
       return;
     }
     MCELFStreamer::emitValueImpl(Value, Size, Loc);

@@ -150,16 +150,16 @@ bool RL78MCExpr::isSupportedExpr(const MCExpr *E) {
 static void createFixups(const MCExpr *E, int64_t Offset, SMLoc Loc,
                          SmallVectorImpl<MCFixup> &Fixups) {
   if (isa<MCSymbolRefExpr>(E)) {
-    Fixups.push_back(MCFixup::create(
-        Offset, E, MCFixupKind(RL78::fixup_RL78_SYM), Loc));
+    Fixups.push_back(
+        MCFixup::create(Offset, E, MCFixupKind(RL78::fixup_RL78_SYM), Loc));
     return;
   }
   if (const auto *TE = dyn_cast<RL78MCExpr>(E)) {
     if (!isHalfExpr(TE))
       report_fatal_error("unexpected target expression.");
-    Fixups.push_back(MCFixup::create(
-        Offset, TE->getSubExpr(),
-        RL78MCExpr::getFixupKinds(TE->getKind()).front(), Loc));
+    Fixups.push_back(
+        MCFixup::create(Offset, TE->getSubExpr(),
+                        RL78MCExpr::getFixupKinds(TE->getKind()).front(), Loc));
   }
 }
 
@@ -171,8 +171,8 @@ void RL78MCExpr::createFixupsForExpression(const MCExpr *E, int64_t Offset,
     if (BE->getOpcode() == MCBinaryExpr::Sub) {
       createFixups(BE->getLHS(), Offset, Loc, Fixups);
       createFixups(R, Offset, Loc, Fixups);
-      Fixups.push_back(MCFixup::create(
-          Offset, R, MCFixupKind(RL78::fixup_RL78_OPsub), Loc));
+      Fixups.push_back(
+          MCFixup::create(Offset, R, MCFixupKind(RL78::fixup_RL78_OPsub), Loc));
       Fixups.push_back(MCFixup::create(
           Offset, R, MCFixupKind(RL78::fixup_RL78_ABS16U), Loc));
       return;

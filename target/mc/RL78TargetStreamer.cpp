@@ -30,9 +30,8 @@ RL78TargetAsmStreamer::RL78TargetAsmStreamer(MCStreamer &S,
 // The bank-0 byte registers go by their generic names r0 to r7 here.
 void RL78TargetAsmStreamer::emitRL78RegisterName(unsigned Reg) {
   unsigned AltIdx = (Reg >= RL78::R0 && Reg <= RL78::R7) ? RL78::SaddrAltName
-                                                          : RL78::NoRegAltName;
-  OS << StringRef(RL78InstPrinter::getRegisterName(Reg, AltIdx)).lower()
-     << ' ';
+                                                         : RL78::NoRegAltName;
+  OS << StringRef(RL78InstPrinter::getRegisterName(Reg, AltIdx)).lower() << ' ';
 }
 
 void RL78TargetAsmStreamer::emitRegisterAddress(unsigned Reg,
