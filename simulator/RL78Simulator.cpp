@@ -112,20 +112,17 @@ enum AluOp : uint8_t {
 enum AluForm : uint8_t {
   FormNone,
   // dst = op0; first source op1; second source op2 (register, immediate,
-  // short direct address or memory operand).
+  // short direct address or memory operand). Compares have no destination:
+  // their two values are op0 and op1.
   FormReg,
   FormImm,
   FormSaddr,
   FormMem,
-  // saddr op0 is source and destination; immediate op1.
+  // saddr op0 is source and destination (compares: source only); immediate
+  // op1.
   FormSaddrImm,
-  // Compares: first value op0, second value op1.
-  FormCmpReg,
-  FormCmpImm,
-  FormCmpSaddr,
-  FormCmpMem,
-  FormCmpSaddrImm,
-  FormCmpMemImm,
+  // Compares only: a memory operand from op0, then an immediate.
+  FormMemImm,
 };
 
 struct AluEntry {
@@ -170,19 +167,19 @@ const AluEntry AluTable[] = {
     {RL78::AND_saddr_imm, OpAND, FormSaddrImm, false},
     {RL78::OR_saddr_imm, OpOR, FormSaddrImm, false},
     {RL78::XOR_saddr_imm, OpXOR, FormSaddrImm, false},
-    {RL78::CMP_r_r, OpCMP, FormCmpReg, false},
-    {RL78::CMP_r_imm, OpCMP, FormCmpImm, false},
-    {RL78::CMP_r_saddr, OpCMP, FormCmpSaddr, false},
-    {RL78::CMP_r_abs16, OpCMP, FormCmpMem, false},
-    {RL78::CMP_r_esaddr16, OpCMP, FormCmpMem, false},
-    {RL78::CMP_r_esmemHL, OpCMP, FormCmpMem, false},
-    {RL78::CMP_r_esmemHLi, OpCMP, FormCmpMem, false},
-    {RL78::CMP_r_esmemRpr, OpCMP, FormCmpMem, false},
-    {RL78::CMP_r_memri, OpCMP, FormCmpMem, false},
-    {RL78::CMP_r_memrr, OpCMP, FormCmpMem, false},
-    {RL78::CMP_saddr_imm, OpCMP, FormCmpSaddrImm, false},
-    {RL78::CMP_abs16_imm, OpCMP, FormCmpMemImm, false},
-    {RL78::CMP_esaddr16_imm, OpCMP, FormCmpMemImm, false},
+    {RL78::CMP_r_r, OpCMP, FormReg, false},
+    {RL78::CMP_r_imm, OpCMP, FormImm, false},
+    {RL78::CMP_r_saddr, OpCMP, FormSaddr, false},
+    {RL78::CMP_r_abs16, OpCMP, FormMem, false},
+    {RL78::CMP_r_esaddr16, OpCMP, FormMem, false},
+    {RL78::CMP_r_esmemHL, OpCMP, FormMem, false},
+    {RL78::CMP_r_esmemHLi, OpCMP, FormMem, false},
+    {RL78::CMP_r_esmemRpr, OpCMP, FormMem, false},
+    {RL78::CMP_r_memri, OpCMP, FormMem, false},
+    {RL78::CMP_r_memrr, OpCMP, FormMem, false},
+    {RL78::CMP_saddr_imm, OpCMP, FormSaddrImm, false},
+    {RL78::CMP_abs16_imm, OpCMP, FormMemImm, false},
+    {RL78::CMP_esaddr16_imm, OpCMP, FormMemImm, false},
     {RL78::ADDW_rp_rp, OpADD, FormReg, true},
     {RL78::ADDW_r_imm, OpADD, FormImm, true},
     {RL78::ADDW_rp_saddr, OpADD, FormSaddr, true},
@@ -197,13 +194,13 @@ const AluEntry AluTable[] = {
     {RL78::SUBW_rp_esaddr16, OpSUB, FormMem, true},
     {RL78::SUBW_rp_memri, OpSUB, FormMem, true},
     {RL78::SUBW_rp_esmemHLi, OpSUB, FormMem, true},
-    {RL78::CMPW_rp_rp, OpCMP, FormCmpReg, true},
-    {RL78::CMPW_rp_imm, OpCMP, FormCmpImm, true},
-    {RL78::CMPW_rp_saddr, OpCMP, FormCmpSaddr, true},
-    {RL78::CMPW_rp_abs16, OpCMP, FormCmpMem, true},
-    {RL78::CMPW_rp_esaddr16, OpCMP, FormCmpMem, true},
-    {RL78::CMPW_rp_memri, OpCMP, FormCmpMem, true},
-    {RL78::CMPW_rp_esmemHLi, OpCMP, FormCmpMem, true},
+    {RL78::CMPW_rp_rp, OpCMP, FormReg, true},
+    {RL78::CMPW_rp_imm, OpCMP, FormImm, true},
+    {RL78::CMPW_rp_saddr, OpCMP, FormSaddr, true},
+    {RL78::CMPW_rp_abs16, OpCMP, FormMem, true},
+    {RL78::CMPW_rp_esaddr16, OpCMP, FormMem, true},
+    {RL78::CMPW_rp_memri, OpCMP, FormMem, true},
+    {RL78::CMPW_rp_esmemHLi, OpCMP, FormMem, true},
 };
 
 const AluEntry *findAlu(unsigned Opcode) {
@@ -856,22 +853,24 @@ void Simulator::execute(const MCInst &MI, uint32_t NextPC) {
     auto Load = [&](uint32_t Addr) {
       return E->Word ? read16(Addr) : read8(Addr);
     };
+    // The first value's operand: a compare has no destination before it.
+    unsigned Src = E->Op == OpCMP ? 0 : 1;
     switch (E->Form) {
     case FormReg:
-      A = value(MI, 1);
-      B = value(MI, 2);
+      A = value(MI, Src);
+      B = value(MI, Src + 1);
       break;
     case FormImm:
-      A = value(MI, 1);
-      B = imm(MI, 2);
+      A = value(MI, Src);
+      B = imm(MI, Src + 1);
       break;
     case FormSaddr:
-      A = value(MI, 1);
-      B = Load(saddr(MI, 2));
+      A = value(MI, Src);
+      B = Load(saddr(MI, Src + 1));
       break;
     case FormMem:
-      A = value(MI, 1);
-      I = 2;
+      A = value(MI, Src);
+      I = Src + 1;
       B = Load(memAddr(MI, I));
       break;
     case FormSaddrImm:
@@ -879,28 +878,7 @@ void Simulator::execute(const MCInst &MI, uint32_t NextPC) {
       A = read8(Dest);
       B = imm(MI, 1);
       break;
-    case FormCmpReg:
-      A = value(MI, 0);
-      B = value(MI, 1);
-      break;
-    case FormCmpImm:
-      A = value(MI, 0);
-      B = imm(MI, 1);
-      break;
-    case FormCmpSaddr:
-      A = value(MI, 0);
-      B = Load(saddr(MI, 1));
-      break;
-    case FormCmpMem:
-      A = value(MI, 0);
-      I = 1;
-      B = Load(memAddr(MI, I));
-      break;
-    case FormCmpSaddrImm:
-      A = read8(saddr(MI, 0));
-      B = imm(MI, 1);
-      break;
-    case FormCmpMemImm:
+    case FormMemImm:
       I = 0;
       A = read8(memAddr(MI, I));
       B = imm(MI, I);

@@ -96,8 +96,8 @@ static constexpr int ExitUsage = 120;
   exit(ExitUsage);
 }
 
-static bool parseDumpRange(StringRef Spec, uint32_t &Addr, uint32_t &Len) {
-  auto [A, L] = Spec.split(':');
+static bool parseDumpRange(StringRef Range, uint32_t &Addr, uint32_t &Len) {
+  auto [A, L] = Range.split(':');
   uint64_t AV, LV;
   if (A.getAsInteger(0, AV) || L.getAsInteger(0, LV) || AV >= MemSize ||
       LV > MemSize - AV)
@@ -123,10 +123,10 @@ int main(int argc, char **argv) {
     fail("unknown core '" + CPU + "' (use RL78_S1, RL78_S2 or RL78_S3)");
 
   std::vector<std::pair<uint32_t, uint32_t>> Dumps;
-  for (const std::string &Spec : DumpMem) {
+  for (const std::string &Range : DumpMem) {
     uint32_t Addr, Len;
-    if (!parseDumpRange(Spec, Addr, Len))
-      fail("bad --dump-mem range '" + Spec + "' (expected ADDR:LEN)");
+    if (!parseDumpRange(Range, Addr, Len))
+      fail("bad --dump-mem range '" + Range + "' (expected ADDR:LEN)");
     Dumps.push_back({Addr, Len});
   }
 
