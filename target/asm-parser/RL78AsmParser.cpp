@@ -330,15 +330,13 @@ public:
     assert(N == 2 && "invalid number of operands");
     addRegs(Inst, 2);
   }
-  void addEsAbs16Operands(MCInst &Inst, unsigned N) const {
-    assert(N == 2 && "invalid number of operands");
-    addRegs(Inst, 1);
-    addExpr(Inst, Expr);
-  }
   void addRegDispOperands(MCInst &Inst, unsigned N) const {
     assert(N == 2 && "invalid number of operands");
     addRegs(Inst, 1);
     addExpr(Inst, Expr);
+  }
+  void addEsAbs16Operands(MCInst &Inst, unsigned N) const {
+    addRegDispOperands(Inst, N);
   }
   void addWordIndexedOperands(MCInst &Inst, unsigned N) const {
     addRegDispOperands(Inst, N);
