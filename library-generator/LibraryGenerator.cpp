@@ -5,16 +5,23 @@
 // again afterwards.
 //
 // make is started directly with an argument vector, never through a shell,
-// so the install directory and the output path reach make exactly as they
-// are, whatever characters they contain.
+// and every '$' in a variable value is doubled, so the install directory, the
+// options and the output path reach the makefiles exactly as they are,
+// whatever characters they contain.
+//
+// SIGHUP, SIGINT and SIGTERM are passed on to a running make. Once it has
+// ended, the temporary directory is removed and the generator ends through
+// the same signal.
 //
 //===----------------------------------------------------------------------===//
 
 #include "OptParser.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
-#include <dirent.h>
+#include <ftw.h>
 #include <iostream>
 #include <spawn.h>
 #include <string>
@@ -44,11 +51,83 @@ struct LibraryBuild {
   const char *TooLongMessage;
 };
 
+/// The signals that stop the generator.
+const int StopSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
+/// The first stop signal received, or 0.
+volatile sig_atomic_t PendingSignal = 0;
+
+/// The process id of the running make, or 0.
+volatile sig_atomic_t MakePid = 0;
+static_assert(sizeof(pid_t) <= sizeof(sig_atomic_t),
+              "a process id must fit in MakePid");
+
+extern "C" void onStopSignal(int Signal) {
+  int SavedErrno = errno;
+  if (PendingSignal == 0)
+    PendingSignal = Signal;
+  if (pid_t Pid = MakePid)
+    kill(Pid, Signal);
+  errno = SavedErrno;
+}
+
+sigset_t stopSignalSet() {
+  sigset_t Set;
+  sigemptyset(&Set);
+  for (int Signal : StopSignals)
+    sigaddset(&Set, Signal);
+  return Set;
+}
+
+/// Catches the stop signals, except those the generator was started with
+/// ignored (as a background job is), which stay ignored for it and for make.
+void catchStopSignals() {
+  struct sigaction Action = {};
+  Action.sa_handler = onStopSignal;
+  Action.sa_mask = stopSignalSet();
+  for (int Signal : StopSignals) {
+    struct sigaction Old;
+    if (sigaction(Signal, nullptr, &Old) == 0 && Old.sa_handler == SIG_IGN)
+      continue;
+    sigaction(Signal, &Action, nullptr);
+  }
+}
+
+/// Ends the generator through the pending stop signal, if there is one, so
+/// that its parent sees it killed by that signal.
+void stopIfSignalled() {
+  int Signal = PendingSignal;
+  if (Signal == 0)
+    return;
+  std::cout.flush();
+  signal(Signal, SIG_DFL);
+  sigset_t Set;
+  sigemptyset(&Set);
+  sigaddset(&Set, Signal);
+  sigprocmask(SIG_UNBLOCK, &Set, nullptr);
+  raise(Signal);
+  // Not reached unless the signal could not be delivered.
+  std::_Exit(128 + Signal);
+}
+
 std::string escape(const std::string &Text) {
   std::string Result;
   for (char C : Text) {
     if (EscapedChars.find(C) != std::string::npos)
       Result += '\\';
+    Result += C;
+  }
+  return Result;
+}
+
+/// The make argument that sets the variable \p Name to \p Value. make expands
+/// variable references in the values it is given on its command line, so
+/// each '$' is doubled to stand for itself.
+std::string makeVariable(const char *Name, const std::string &Value) {
+  std::string Result = std::string(Name) + '=';
+  for (char C : Value) {
+    if (C == '$')
+      Result += '$';
     Result += C;
   }
   return Result;
@@ -64,12 +143,35 @@ std::string runMake(const std::vector<std::string> &Args) {
   Argv.push_back(nullptr);
 
   std::cout.flush();
+
+  // With the stop signals held back until MakePid is set, none can arrive
+  // too early to be passed on; make starts with the signal mask of the
+  // generator.
+  sigset_t StopSet = stopSignalSet(), OldMask;
+  sigprocmask(SIG_BLOCK, &StopSet, &OldMask);
+  if (PendingSignal != 0) {
+    sigprocmask(SIG_SETMASK, &OldMask, nullptr);
+    return "interrupted";
+  }
+  posix_spawnattr_t Attr;
+  posix_spawnattr_init(&Attr);
+  posix_spawnattr_setsigmask(&Attr, &OldMask);
+  posix_spawnattr_setflags(&Attr, POSIX_SPAWN_SETSIGMASK);
   pid_t Pid;
-  int Error =
-      posix_spawnp(&Pid, "make", nullptr, nullptr, Argv.data(), environ);
+  int Error = posix_spawnp(&Pid, "make", nullptr, &Attr, Argv.data(), environ);
+  posix_spawnattr_destroy(&Attr);
+  if (Error == 0)
+    MakePid = Pid;
+  sigprocmask(SIG_SETMASK, &OldMask, nullptr);
   if (Error != 0)
     return std::string("cannot run make: ") + std::strerror(Error);
 
+  // Wait for make to end but leave it unreaped until it no longer receives
+  // signals, so that its process id cannot have been reused by then.
+  siginfo_t Info;
+  while (waitid(P_PID, Pid, &Info, WEXITED | WNOWAIT) < 0 && errno == EINTR)
+    ;
+  MakePid = 0;
   int Status;
   while (waitpid(Pid, &Status, 0) < 0) {
     if (errno != EINTR)
@@ -98,18 +200,21 @@ bool buildLibrary(const LibraryBuild &Lib) {
     return false;
   }
 
-  std::vector<std::string> Args = {"-f",
-                                   InstallDir + "/" + Lib.Makefile,
-                                   "SRCDIR=" + escape(InstallDir) + "/" +
-                                       Lib.SourceDir,
-                                   "CCUOPTS=" + Parser.getCompilerOptions(),
-                                   "ASUOPTS=" + Parser.getAssemblerOptions(),
-                                   "LIBPATH=" + escape(Parser.getOutput())};
+  std::vector<std::string> Args = {
+      "-f",
+      InstallDir + "/" + Lib.Makefile,
+      makeVariable("SRCDIR", escape(InstallDir) + "/" + Lib.SourceDir),
+      makeVariable("CCUOPTS", Parser.getCompilerOptions()),
+      makeVariable("ASUOPTS", Parser.getAssemblerOptions()),
+      makeVariable("LIBPATH", escape(Parser.getOutput()))};
   Args.insert(Args.end(), Lib.Goals.begin(), Lib.Goals.end());
 
   std::string Failure = runMake(Args);
   if (Failure.empty())
     return true;
+  // An interrupted build is not reported: the generator is about to stop.
+  if (PendingSignal != 0)
+    return false;
   reportError("building " + std::string(Lib.Name) + " failed: " + Failure);
   return false;
 }
@@ -150,10 +255,23 @@ bool buildLibStdCpp() {
                        "Cannot find libstdc++ sources!"});
 }
 
+int removeEntry(const char *Path, const struct stat *, int, struct FTW *) {
+  std::remove(Path);
+  return 0;
+}
+
+/// Removes the directory \p Dir with everything in it. Symbolic links are
+/// removed, not followed.
+void removeTree(const char *Dir) {
+  nftw(Dir, removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
 /// Runs \p Build inside a new temporary directory of the working directory,
-/// then deletes the files left there and the directory itself. Not being
-/// able to create or enter the directory ends the program.
+/// then removes the directory with whatever the build left there, also when
+/// a stop signal ends the build. Not being able to create or enter the
+/// directory ends the program.
 bool inTemporaryDirectory(bool (*Build)()) {
+  stopIfSignalled();
   char Dir[] = "libgen_XXXXXX";
   if (!mkdtemp(Dir))
     fatal("cannot create a temporary directory in " +
@@ -167,19 +285,11 @@ bool inTemporaryDirectory(bool (*Build)()) {
 
   bool Built = Build();
 
-  std::vector<std::string> Entries;
-  if (DIR *D = opendir("./")) {
-    while (struct dirent *Entry = readdir(D))
-      Entries.push_back(Entry->d_name);
-    closedir(D);
-  }
-  for (const std::string &Entry : Entries)
-    unlink(Entry.c_str());
-
   if (chdir("..") != 0)
     fatal(std::string("cannot leave the temporary directory ") + Dir + ": " +
           std::strerror(errno));
-  rmdir(Dir);
+  removeTree(Dir);
+  stopIfSignalled();
   return Built;
 }
 
@@ -190,6 +300,7 @@ int main(int Argc, char **Argv) {
   Parser.parse();
 
   unlink(Parser.getOutput().c_str());
+  catchStopSignals();
 
   int Libraries = Parser.getLibrarySet();
   bool AllBuilt = true;
@@ -202,6 +313,7 @@ int main(int Argc, char **Argv) {
   if (Libraries & LibNewlibNano)
     AllBuilt &= inTemporaryDirectory(buildNewlibNano);
 
+  stopIfSignalled();
   std::cout.flush();
   return AllBuilt ? 0 : 1;
 }
