@@ -33,3 +33,7 @@ repo_dir = os.path.dirname(config.test_source_root)
 config.substitutions.append(("%scripts", os.path.join(repo_dir, "scripts")))
 config.substitutions.append(
     ("%rl78-runtime", os.path.join(repo_dir, "simulator", "runtime")))
+# The runtime library and start-up objects, one directory per core type
+# (built by scripts/setup).
+config.substitutions.append(
+    ("%rl78-rtlib", os.path.join(config.rl78_home, "runtime")))
