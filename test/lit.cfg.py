@@ -37,3 +37,8 @@ config.substitutions.append(
 # (built by scripts/setup).
 config.substitutions.append(
     ("%rl78-rtlib", os.path.join(config.rl78_home, "runtime")))
+# Compile IR, link it with the runtime and run it on rl78-sim.
+config.substitutions.append(
+    ("%run-ir", "%s %s --tools=%s --runtime=%s" % (
+        config.python_executable, os.path.join(repo_dir, "scripts", "run-ir"),
+        config.llvm_tools_dir, os.path.join(config.rl78_home, "runtime"))))
