@@ -1,0 +1,809 @@
+#!/usr/bin/env python3
+"""Differential test of the RL78 code generator on random i8/i16 programs.
+
+Each program is random LLVM IR: functions over i8 and i16 arguments, locals
+(allocas) and globals, with arithmetic (add, sub, mul, udiv, sdiv, urem,
+srem), logic, shifts by constants and by variables, compares of every
+predicate, selects, branches, loops with bounded trip counts and calls
+between the functions. Its main calls the functions with fixed arguments and
+prints each result, and at the end every global, in hex through putchar.
+This script evaluates the same program itself (exact i8/i16 wrap-around
+arithmetic) for the expected output, then compiles it with our llc and runs
+it on rl78-sim through scripts/run-ir, for every optimisation level and
+core asked for.
+
+Divisors are guarded so that no division by zero and no INT_MIN / -1 is
+ever executed, and shift amounts are masked into range: the programs have no
+undefined behaviour, so any difference is the compiler's (or the
+simulator's or runtime's).
+
+  fuzz-codegen.py [--seed N] [--count N] [--opt -O0,-O2] [--mcpu RL78_S3]
+                  [--keep DIR] [-j N] [--check-asm]
+  fuzz-codegen.py --check-ir [--seed N] [--count N]
+
+--check-ir does not use our tools: it checks every program with Debian's
+llvm-as-16 and runs it with lli-16 on the host, comparing lli's output with
+this script's evaluator (the evaluator's own check).
+
+Reported counts: programs, runs, passed, mismatches, llc crashes (an
+assertion, a stack dump or "LLVM ERROR"), other llc errors, link errors,
+asm/object differences (--check-asm), simulator errors and timeouts.
+Failing cases are written to --keep DIR (default fuzz-codegen-failures in
+the current directory) with the IR, the expected and actual output and the
+messages.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RUN_IR = os.path.join(REPO, "scripts", "run-ir")
+DATALAYOUT = ("e-m:o-p0:16:16:16-p1:32:16:16-i32:16-i64:16-f32:16-f64:16-"
+              "a:8-n8:8-n16:16-S16")
+TRIPLE = "rl78-unknown-elf"
+
+WIDTH = {"i1": 1, "i8": 8, "i16": 16}
+ARITH = ["add", "sub", "mul", "and", "or", "xor"]
+DIVS = ["udiv", "sdiv", "urem", "srem"]
+SHIFTS = ["shl", "lshr", "ashr"]
+PREDS = ["eq", "ne", "ugt", "uge", "ult", "ule", "sgt", "sge", "slt", "sle"]
+
+
+def mask(t):
+    return (1 << WIDTH[t]) - 1
+
+
+def signed(t, v):
+    w = WIDTH[t]
+    return v - (1 << w) if v >> (w - 1) & 1 else v
+
+
+# --- The program model -------------------------------------------------------
+# Expressions are tuples whose first element is the kind:
+#   ("const", t, v)                 ("arg", t, i)        ("counter", t, loop)
+#   ("load", t, var)                ("bin", t, op, a, b) ("icmp", pred, a, b)
+#   ("select", t, c, a, b)          ("cast", t, op, a)   ("call", t, f, args)
+#   ("div", t, op, a, b): udiv, sdiv, urem or srem whose divisor is made 1
+#   when it is 0 and, for the signed ones, whose dividend is made 0 when the
+#   operation is INT_MIN / -1, so that it never has undefined behaviour.
+# var is ("local", name) or ("global", name). icmp has type i1. All operands
+# are evaluated, left to right, also both values of a select (as in IR).
+# Statements: ("store", var, e), ("if", c, then, else) and
+# ("loop", id, trip count, body, counter type).
+
+
+def etype(e):
+    return "i1" if e[0] == "icmp" else e[1]
+
+
+class Function:
+    def __init__(self, name, params, ret):
+        self.name, self.params, self.ret = name, params, ret
+        self.locals = {}     # name -> type
+        self.body = []
+        self.result = None
+
+
+class Program:
+    def __init__(self):
+        self.globals = {}    # name -> (type, initial value)
+        self.functions = []
+        self.calls = []      # (function, argument values) made by main
+
+
+class Generator:
+    def __init__(self, rng):
+        self.rng = rng
+        self.loop_ids = 0
+
+    def value(self, t):
+        r = self.rng.random()
+        if r < 0.35:
+            edges = {"i1": [0, 1], "i8": [0, 1, 0x7F, 0x80, 0xFF, 2, 7, 8],
+                     "i16": [0, 1, 0x7FFF, 0x8000, 0xFFFF, 0xFF, 0x100, 2,
+                             15, 16, 0x80, 0x7F]}[t]
+            return self.rng.choice(edges)
+        return self.rng.randrange(mask(t) + 1)
+
+    def program(self):
+        p = Program()
+        rng = self.rng
+        for i in range(rng.randint(0, 3)):
+            t = rng.choice(["i8", "i16"])
+            p.globals["g%d" % i] = (t, self.value(t))
+        for i in range(rng.randint(1, 3)):
+            nparams = rng.choice([0, 1, 2, 2, 3, 3, 4, 5, 7])
+            params = [rng.choice(["i8", "i16"]) for _ in range(nparams)]
+            f = Function("f%d" % i, params, rng.choice(["i8", "i16"]))
+            self.function(p, f)
+            p.functions.append(f)
+            for _ in range(rng.randint(1, 3)):
+                p.calls.append((f, [self.value(t) for t in params]))
+        return p
+
+    def function(self, p, f):
+        rng = self.rng
+        self.p, self.f = p, f
+        for i in range(rng.randint(0, 3)):
+            f.locals["l%d" % i] = rng.choice(["i8", "i16"])
+        # Locals start with a value: an argument, a global or a constant.
+        for name, t in f.locals.items():
+            f.body.append(("store", ("local", name),
+                           self.leaf(t, [], initialising=True)))
+        f.body += self.stmts(rng.randint(1, 5), [], 0)
+        f.result = self.expr(f.ret, [], 3)
+
+    def variables(self):
+        vs = [("local", n) for n in self.f.locals]
+        vs += [("global", n) for n in self.p.globals]
+        return vs
+
+    def var_type(self, v):
+        return self.f.locals[v[1]] if v[0] == "local" else \
+            self.p.globals[v[1]][0]
+
+    def stmts(self, n, loops, depth):
+        out = []
+        rng = self.rng
+        for _ in range(n):
+            r = rng.random()
+            vs = self.variables()
+            if r < 0.2 and depth < 2:
+                c = self.cond(loops)
+                out.append(("if", c, self.stmts(rng.randint(1, 3), loops,
+                                                 depth + 1),
+                            self.stmts(rng.randint(0, 2), loops, depth + 1)))
+            elif r < 0.32 and depth < 2 and len(loops) < 2:
+                self.loop_ids += 1
+                lid = self.loop_ids
+                count = rng.randint(0, 5)
+                ct = rng.choice(["i8", "i16"])
+                body = self.stmts(rng.randint(1, 3), loops + [(lid, ct)],
+                                  depth + 1)
+                out.append(("loop", lid, count, body, ct))
+            elif vs:
+                v = rng.choice(vs)
+                out.append(("store", v, self.expr(self.var_type(v), loops,
+                                                  rng.randint(1, 3))))
+        return out
+
+    def leaf(self, t, loops, initialising=False):
+        rng = self.rng
+        choices = ["const"]
+        args = [i for i, pt in enumerate(self.f.params) if pt == t]
+        vs = [v for v in self.variables() if self.var_type(v) == t and
+              not (initialising and v[0] == "local")]
+        if args:
+            choices += ["arg"] * 3
+        if vs:
+            choices += ["load"] * 2
+        if loops:
+            choices.append("counter")
+        k = rng.choice(choices)
+        if k == "arg":
+            return ("arg", t, rng.choice(args))
+        if k == "load":
+            return ("load", t, rng.choice(vs))
+        if k == "counter":
+            lid, lt = rng.choice(loops)
+            e = ("counter", lt, lid)
+            return e if lt == t else ("cast", t, "trunc" if lt == "i16"
+                                      else "zext", e)
+        return ("const", t, self.value(t))
+
+    def cond(self, loops):
+        t = self.rng.choice(["i8", "i16"])
+        return ("icmp", self.rng.choice(PREDS), self.expr(t, loops, 1),
+                self.expr(t, loops, 1))
+
+    def expr(self, t, loops, depth):
+        rng = self.rng
+        if depth <= 0 or rng.random() < 0.2:
+            return self.leaf(t, loops)
+        r = rng.random()
+        sub = lambda: self.expr(t, loops, depth - 1)
+        if r < 0.35:
+            return ("bin", t, rng.choice(ARITH), sub(), sub())
+        if r < 0.5:
+            return self.division(t, rng.choice(DIVS), sub(), sub())
+        if r < 0.65:
+            op = rng.choice(SHIFTS)
+            if rng.random() < 0.5:
+                amount = ("const", t, rng.randrange(WIDTH[t]))
+            else:
+                amount = ("bin", t, "and", sub(), ("const", t, WIDTH[t] - 1))
+            return ("bin", t, op, sub(), amount)
+        if r < 0.75:
+            return ("select", t, self.cond(loops), sub(), sub())
+        if r < 0.85:
+            other = "i8" if t == "i16" else "i16"
+            inner = self.expr(other, loops, depth - 1)
+            if t == "i8":
+                return ("cast", t, "trunc", inner)
+            return ("cast", t, rng.choice(["zext", "sext"]), inner)
+        if r < 0.9:
+            return ("cast", t, rng.choice(["zext", "sext"]), self.cond(loops))
+        callees = [g for g in self.p.functions]
+        if callees and r < 0.95:
+            g = rng.choice(callees)
+            call = ("call", g.ret, g, [self.expr(pt, loops, depth - 1)
+                                       for pt in g.params])
+            if g.ret == t:
+                return call
+            return ("cast", t, "trunc" if g.ret == "i16" else "zext", call)
+        return self.leaf(t, loops)
+
+    def division(self, t, op, a, b):
+        """a op b; the divisor and dividend are guarded when the operation
+        runs (see "div" in the evaluator and the emitter)."""
+        return ("div", t, op, a, b)
+
+
+# --- The evaluator --------------------------------------------------------------
+
+
+MAX_CALLS = 300
+
+
+class TooLong(Exception):
+    """The program makes too many calls to run quickly on the simulator."""
+
+
+class Evaluator:
+    def __init__(self, p):
+        self.p = p
+        self.globals = {n: v for n, (_, v) in p.globals.items()}
+        self.calls = 0
+
+    def call(self, f, args):
+        frame = {"args": args, "locals": {n: 0 for n in f.locals},
+                 "counters": {}}
+        self.block(f.body, frame)
+        return self.eval(f.result, frame)
+
+    def block(self, stmts, frame):
+        for s in stmts:
+            if s[0] == "store":
+                v = self.eval(s[2], frame)
+                if s[1][0] == "local":
+                    frame["locals"][s[1][1]] = v
+                else:
+                    self.globals[s[1][1]] = v
+            elif s[0] == "if":
+                if self.eval(s[1], frame):
+                    self.block(s[2], frame)
+                else:
+                    self.block(s[3], frame)
+            else:
+                _, lid, count, body, _ = s
+                for i in range(count):
+                    frame["counters"][lid] = i
+                    self.block(body, frame)
+
+    def eval(self, e, frame):
+        k = e[0]
+        if k == "const":
+            return e[2]
+        if k == "arg":
+            return frame["args"][e[2]]
+        if k == "counter":
+            return frame["counters"][e[2]] & mask(e[1])
+        if k == "load":
+            v = e[2]
+            return frame["locals"][v[1]] if v[0] == "local" else \
+                self.globals[v[1]]
+        if k == "icmp":
+            t = etype(e[2])
+            a, b = self.eval(e[2], frame), self.eval(e[3], frame)
+            if e[1][0] == "s":
+                a, b = signed(t, a), signed(t, b)
+            return int({"eq": a == b, "ne": a != b, "gt": a > b, "ge": a >= b,
+                        "lt": a < b, "le": a <= b}[e[1].lstrip("us")])
+        if k == "select":
+            c = self.eval(e[2], frame)
+            a, b = self.eval(e[3], frame), self.eval(e[4], frame)
+            return a if c else b
+        if k == "cast":
+            t, op, inner = e[1], e[2], e[3]
+            v = self.eval(inner, frame)
+            if op == "sext":
+                return signed(etype(inner), v) & mask(t)
+            return v & mask(t)
+        if k == "call":
+            args = [self.eval(a, frame) for a in e[3]]
+            self.calls += 1
+            if self.calls > MAX_CALLS:
+                raise TooLong()
+            return self.call(e[2], args)
+        t, op = e[1], e[2]
+        a, b = self.eval(e[3], frame), self.eval(e[4], frame)
+        m = mask(t)
+        if op == "add":
+            return (a + b) & m
+        if op == "sub":
+            return (a - b) & m
+        if op == "mul":
+            return (a * b) & m
+        if op == "and":
+            return a & b
+        if op == "or":
+            return a | b
+        if op == "xor":
+            return a ^ b
+        if op == "shl":
+            return (a << b) & m
+        if op == "lshr":
+            return a >> b
+        if op == "ashr":
+            return (signed(t, a) >> b) & m
+        if b == 0:
+            b = 1
+        if op in ("udiv", "urem"):
+            return a // b if op == "udiv" else a % b
+        if a == 1 << (WIDTH[t] - 1) and b == m:
+            a = 0
+        sa, sb = signed(t, a), signed(t, b)
+        q = abs(sa) // abs(sb)
+        if (sa < 0) != (sb < 0):
+            q = -q
+        return (q if op == "sdiv" else sa - q * sb) & m
+
+    def output(self):
+        lines = []
+        for i, (f, args) in enumerate(self.p.calls):
+            lines.append("r%d:%04x" % (i, self.call(f, args)))
+        for name in sorted(self.p.globals):
+            lines.append("%s:%04x" % (name, self.globals[name]))
+        return "".join(l + "\n" for l in lines)
+
+
+# --- IR emission ----------------------------------------------------------------
+
+
+class Emitter:
+    def __init__(self):
+        self.lines = []
+        self.n = 0
+
+    def tmp(self):
+        self.n += 1
+        return "%%t%d" % self.n
+
+    def emit(self, s):
+        self.lines.append("  " + s)
+
+    def label(self, name):
+        self.lines.append("%s:" % name)
+        self.block = name
+
+    def function(self, f):
+        self.n = 0
+        self.labels = 0
+        params = ", ".join("%s %%a%d" % (t, i) for i, t in
+                           enumerate(f.params))
+        self.lines.append("define %s @%s(%s) nounwind {" %
+                          (f.ret, f.name, params))
+        self.label("entry")
+        for name, t in f.locals.items():
+            self.emit("%%%s = alloca %s" % (name, t))
+        self.stmts(f.body)
+        self.emit("ret %s %s" % (f.ret, self.expr(f.result)))
+        self.lines.append("}")
+        self.lines.append("")
+
+    def new_label(self, what):
+        self.labels += 1
+        return "%s%d" % (what, self.labels)
+
+    def ptr(self, var):
+        return ("%" if var[0] == "local" else "@") + var[1]
+
+    def stmts(self, stmts):
+        for s in stmts:
+            if s[0] == "store":
+                t = etype(s[2])
+                v = self.expr(s[2])
+                self.emit("store %s %s, ptr %s" % (t, v, self.ptr(s[1])))
+            elif s[0] == "if":
+                c = self.expr(s[1])
+                then, other, join = (self.new_label("then"),
+                                     self.new_label("else"),
+                                     self.new_label("join"))
+                self.emit("br i1 %s, label %%%s, label %%%s" % (c, then, other))
+                self.label(then)
+                self.stmts(s[2])
+                self.emit("br label %%%s" % join)
+                self.label(other)
+                self.stmts(s[3])
+                self.emit("br label %%%s" % join)
+                self.label(join)
+            else:
+                _, lid, count, body, t = s
+                head, bodyl, latch, exit_ = (
+                    "loop%d.head" % lid, "loop%d.body" % lid,
+                    "loop%d.latch" % lid, "loop%d.exit" % lid)
+                pred = self.block
+                self.emit("br label %%%s" % head)
+                self.label(head)
+                self.emit("%%i%d = phi %s [ 0, %%%s ], [ %%i%d.next, %%%s ]" %
+                          (lid, t, pred, lid, latch))
+                self.emit("%%c%d = icmp ult %s %%i%d, %d" % (lid, t, lid,
+                                                            count))
+                self.emit("br i1 %%c%d, label %%%s, label %%%s" %
+                          (lid, bodyl, exit_))
+                self.label(bodyl)
+                self.stmts(body)
+                self.emit("br label %%%s" % latch)
+                self.label(latch)
+                self.emit("%%i%d.next = add %s %%i%d, 1" % (lid, t, lid))
+                self.emit("br label %%%s" % head)
+                self.label(exit_)
+
+    def expr(self, e):
+        k = e[0]
+        if k == "const":
+            return str(signed(e[1], e[2])) if e[1] != "i1" else \
+                ("true" if e[2] else "false")
+        if k == "arg":
+            return "%%a%d" % e[2]
+        if k == "counter":
+            return "%%i%d" % e[2]
+        if k == "load":
+            r = self.tmp()
+            self.emit("%s = load %s, ptr %s" % (r, e[1], self.ptr(e[2])))
+            return r
+        if k == "icmp":
+            a, b = self.expr(e[2]), self.expr(e[3])
+            r = self.tmp()
+            self.emit("%s = icmp %s %s %s, %s" % (r, e[1], etype(e[2]), a, b))
+            return r
+        if k == "select":
+            c, a, b = self.expr(e[2]), self.expr(e[3]), self.expr(e[4])
+            r = self.tmp()
+            self.emit("%s = select i1 %s, %s %s, %s %s" %
+                      (r, c, e[1], a, e[1], b))
+            return r
+        if k == "cast":
+            v = self.expr(e[3])
+            r = self.tmp()
+            self.emit("%s = %s %s %s to %s" % (r, e[2], etype(e[3]), v, e[1]))
+            return r
+        if k == "call":
+            args = ", ".join("%s %s" % (pt, self.expr(a)) for pt, a in
+                             zip(e[2].params, e[3]))
+            r = self.tmp()
+            self.emit("%s = call %s @%s(%s)" % (r, e[1], e[2].name, args))
+            return r
+        t, op = e[1], e[2]
+        a, b = self.expr(e[3]), self.expr(e[4])
+        if k == "div":
+            z, d = self.tmp(), self.tmp()
+            self.emit("%s = icmp eq %s %s, 0" % (z, t, b))
+            self.emit("%s = select i1 %s, %s 1, %s %s" % (d, z, t, t, b))
+            b = d
+            if op in ("sdiv", "srem"):
+                m, n, bad, a2 = self.tmp(), self.tmp(), self.tmp(), self.tmp()
+                self.emit("%s = icmp eq %s %s, %d" % (m, t, a,
+                                                      -(1 << (WIDTH[t] - 1))))
+                self.emit("%s = icmp eq %s %s, -1" % (n, t, b))
+                self.emit("%s = and i1 %s, %s" % (bad, m, n))
+                self.emit("%s = select i1 %s, %s 0, %s %s" % (a2, bad, t, t,
+                                                             a))
+                a = a2
+        r = self.tmp()
+        self.emit("%s = %s %s %s, %s" % (r, op, t, a, b))
+        return r
+
+
+PRINT_HEX = """
+@hex.digits = private unnamed_addr constant [16 x i8] c"0123456789abcdef"
+
+; Prints "<tag1><tag2>:<value as 4 hex digits>\\n".
+define void @print.tagged(i16 %tag1, i16 %tag2, i16 %v) nounwind {
+entry:
+  call i16 @putchar(i16 %tag1)
+  call i16 @putchar(i16 %tag2)
+  call i16 @putchar(i16 58)
+  %n3 = lshr i16 %v, 12
+  call void @print.digit(i16 %n3)
+  %s2 = lshr i16 %v, 8
+  %n2 = and i16 %s2, 15
+  call void @print.digit(i16 %n2)
+  %s1 = lshr i16 %v, 4
+  %n1 = and i16 %s1, 15
+  call void @print.digit(i16 %n1)
+  %n0 = and i16 %v, 15
+  call void @print.digit(i16 %n0)
+  call i16 @putchar(i16 10)
+  ret void
+}
+
+define void @print.digit(i16 %n) nounwind {
+entry:
+  %p = getelementptr [16 x i8], ptr @hex.digits, i16 0, i16 %n
+  %c = load i8, ptr %p
+  %w = zext i8 %c to i16
+  call i16 @putchar(i16 %w)
+  ret void
+}
+
+declare i16 @putchar(i16) nounwind
+"""
+
+
+def emit_program(p, host=False):
+    """The program as IR; for the host (lli) without our data layout and
+    triple."""
+    out = []
+    if not host:
+        out.append('target datalayout = "%s"' % DATALAYOUT)
+        out.append('target triple = "%s"' % TRIPLE)
+        out.append("")
+    for name, (t, v) in sorted(p.globals.items()):
+        out.append("@%s = global %s %d" % (name, t, signed(t, v)))
+    out.append("")
+    em = Emitter()
+    for f in p.functions:
+        em.function(f)
+    # main: the calls, then the globals.
+    em.n = em.labels = 0
+    em.lines.append("define i16 @main() nounwind {")
+    em.label("entry")
+
+    def show(tag, t, r):
+        if t == "i8":
+            w = em.tmp()
+            em.emit("%s = zext i8 %s to i16" % (w, r))
+            r = w
+        em.emit("call void @print.tagged(i16 %d, i16 %d, i16 %s)" %
+                (ord(tag[0]), ord(tag[1]), r))
+
+    for i, (f, args) in enumerate(p.calls):
+        r = em.tmp()
+        em.emit("%s = call %s @%s(%s)" % (r, f.ret, f.name, ", ".join(
+            "%s %d" % (t, signed(t, v)) for t, v in zip(f.params, args))))
+        show(call_tag(i), f.ret, r)
+    for name in sorted(p.globals):
+        t = p.globals[name][0]
+        r = em.tmp()
+        em.emit("%s = load %s, ptr @%s" % (r, t, name))
+        show(name, t, r)
+    em.emit("ret i16 0")
+    em.lines.append("}")
+    out += em.lines
+    out.append(PRINT_HEX)
+    return "\n".join(out) + "\n"
+
+
+def call_tag(i):
+    return "r" + chr(ord("a") + i)
+
+
+def expected_output(p):
+    ev = Evaluator(p)
+    lines = ["%s:%04x" % (call_tag(i), ev.call(f, args))
+             for i, (f, args) in enumerate(p.calls)]
+    lines += ["%s:%04x" % (n, ev.globals[n]) for n in sorted(p.globals)]
+    return "".join(l + "\n" for l in lines)
+
+
+def make_program(seed, index):
+    """Program number index of the run with this seed: (IR, host IR,
+    expected output)."""
+    rng = random.Random("%d:%d" % (seed, index))
+    while True:
+        p = Generator(rng).program()
+        try:
+            expected = expected_output(p)
+        except TooLong:
+            continue
+        return emit_program(p), emit_program(p, host=True), expected
+
+
+# --- Running ------------------------------------------------------------------------
+
+LLC_FAILED, LINK_FAILED, ASM_MISMATCH = 117, 118, 119
+MAX_STEPS = 20000000
+CATEGORIES = ["passed", "mismatches", "llc crashes", "llc errors",
+              "link errors", "asm/object differences", "simulator errors",
+              "timeouts"]
+
+
+def classify(status, out, err, expected):
+    if status == LLC_FAILED:
+        crash = any(s in err for s in ("Assertion", "Stack dump",
+                                       "LLVM ERROR", "PLEASE submit"))
+        return "llc crashes" if crash else "llc errors"
+    if status == LINK_FAILED:
+        return "link errors"
+    if status == ASM_MISMATCH:
+        return "asm/object differences"
+    if status == 124 or status is None:
+        return "timeouts"
+    if 120 <= status <= 125:
+        return "simulator errors"
+    if status == 0 and out == expected:
+        return "passed"
+    return "mismatches"
+
+
+def run_one(args, index, opt, cpu):
+    ir, _, expected = make_program(args.seed, index)
+    work = tempfile.mkdtemp(prefix="fuzz-codegen.")
+    try:
+        path = os.path.join(work, "program.ll")
+        with open(path, "w") as f:
+            f.write(ir)
+        cmd = [sys.executable, RUN_IR, opt, "-mcpu=" + cpu,
+               "--max-steps=%d" % MAX_STEPS, path]
+        if args.check_asm:
+            cmd.insert(2, "--check-asm")
+        if args.tools:
+            cmd.insert(2, "--tools=" + args.tools)
+        try:
+            r = subprocess.run(cmd, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=args.timeout)
+            status, out, err = (r.returncode, r.stdout.decode(errors="replace"),
+                                r.stderr.decode(errors="replace"))
+        except subprocess.TimeoutExpired as e:
+            status, out, err = None, (e.stdout or b"").decode(
+                errors="replace"), "timed out after %ds\n" % args.timeout
+        kind = classify(status, out, err, expected)
+        if kind != "passed" and args.keep:
+            name = "%d-%d%s-%s" % (args.seed, index, opt, cpu)
+            case = os.path.join(args.keep, name)
+            os.makedirs(case, exist_ok=True)
+            for fname, text in [("program.ll", ir), ("expected", expected),
+                                ("output", out), ("stderr", err),
+                                ("command", " ".join(cmd[:-1] +
+                                                     ["program.ll"]) + "\n"),
+                                ("status", "%s: %s\n" % (kind, status))]:
+                with open(os.path.join(case, fname), "w") as f:
+                    f.write(text)
+        return kind, err
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def first_line(err):
+    for l in err.splitlines():
+        if "LLVM ERROR" in l or "Assertion" in l or "error" in l:
+            return l.strip()[:160]
+    return (err.strip().splitlines() or [""])[0][:160]
+
+
+def fuzz(args):
+    jobs = [(i, opt, cpu) for i in range(args.count) for opt in args.opt
+            for cpu in args.mcpu]
+    counts = {c: 0 for c in CATEGORIES}
+    reasons = {}
+    done = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        futures = {pool.submit(run_one, args, *j): j for j in jobs}
+        for fut in concurrent.futures.as_completed(futures):
+            kind, err = fut.result()
+            counts[kind] += 1
+            if kind not in ("passed", "mismatches"):
+                key = (kind, first_line(err))
+                reasons[key] = reasons.get(key, 0) + 1
+            done += 1
+            if args.progress and done % 100 == 0:
+                sys.stderr.write("%d/%d runs\n" % (done, len(jobs)))
+    print("programs: %d (seed %d), runs: %d (%s x %s)" % (
+        args.count, args.seed, len(jobs), ",".join(args.opt),
+        ",".join(args.mcpu)))
+    for c in CATEGORIES:
+        print("%s: %d" % (c, counts[c]))
+    if reasons:
+        print("most frequent failure messages:")
+        for (kind, msg), n in sorted(reasons.items(),
+                                     key=lambda kv: -kv[1])[:10]:
+            print("  %5d %s: %s" % (n, kind, msg))
+    if args.keep and counts["passed"] != len(jobs):
+        print("failing cases: %s" % args.keep)
+    return 0 if counts["passed"] == len(jobs) else 1
+
+
+# --- --check-ir: the generator and the evaluator against Debian's LLVM ----------
+
+
+def check_one(args, index):
+    _, host_ir, expected = make_program(args.seed, index)
+    with tempfile.TemporaryDirectory(prefix="fuzz-codegen.") as work:
+        path = os.path.join(work, "program.ll")
+        with open(path, "w") as f:
+            f.write(host_ir)
+        with open(os.path.join(work, "program-rl78.ll"), "w") as f:
+            f.write(make_program(args.seed, index)[0])
+        # Our data layout and triple must be accepted as well.
+        for p in (path, os.path.join(work, "program-rl78.ll")):
+            r = subprocess.run(["llvm-as-16", p, "-o", os.devnull],
+                               stderr=subprocess.PIPE)
+            if r.returncode:
+                return "invalid IR", r.stderr.decode(errors="replace"), host_ir
+        r = subprocess.run(["lli-16", path], stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, timeout=args.timeout)
+        out = r.stdout.decode(errors="replace")
+        if out != expected:
+            return "disagreements", "lli:\n%s\nevaluator:\n%s" % (
+                out, expected), host_ir
+        return "agreements", "", host_ir
+
+
+def check_ir(args):
+    counts = {"agreements": 0, "disagreements": 0, "invalid IR": 0}
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        futures = {pool.submit(check_one, args, i): i
+                   for i in range(args.count)}
+        for fut in concurrent.futures.as_completed(futures):
+            kind, detail, ir = fut.result()
+            counts[kind] += 1
+            if kind != "agreements" and args.keep:
+                case = os.path.join(args.keep, "check-ir-%d-%d" %
+                                    (args.seed, futures[fut]))
+                os.makedirs(case, exist_ok=True)
+                with open(os.path.join(case, "program.ll"), "w") as f:
+                    f.write(ir)
+                with open(os.path.join(case, "detail"), "w") as f:
+                    f.write(detail)
+    print("programs: %d (seed %d), checked with llvm-as-16 and lli-16" %
+          (args.count, args.seed))
+    for k, v in counts.items():
+        print("%s: %d" % (k, v))
+    return 0 if counts["agreements"] == args.count else 1
+
+
+def main():
+    p = argparse.ArgumentParser(
+        description=__doc__.split("\n\n")[0],
+        formatter_class=argparse.RawDescriptionHelpFormatter,
+        epilog="\n\n".join(__doc__.split("\n\n")[1:]))
+    p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--count", type=int, default=1000,
+                   help="number of programs (default %(default)s)")
+    p.add_argument("--opt", default="-O0,-O2",
+                   help="comma-separated optimisation levels for run-ir "
+                   "(default %(default)s)")
+    p.add_argument("--mcpu", default="RL78_S3",
+                   help="comma-separated core types (default %(default)s)")
+    p.add_argument("--keep", default="fuzz-codegen-failures", metavar="DIR",
+                   help="directory for failing cases (default %(default)s; "
+                   "empty: keep nothing)")
+    p.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    p.add_argument("--check-asm", action="store_true",
+                   help="run-ir --check-asm: llc's assembly must assemble "
+                   "to llc's object")
+    p.add_argument("--check-ir", action="store_true",
+                   help="check the generated IR and the evaluator with "
+                   "llvm-as-16 and lli-16 instead of running our tools")
+    p.add_argument("--timeout", type=int, default=120,
+                   help="seconds for one run (default %(default)s)")
+    p.add_argument("--tools", help="directory of our built tools "
+                   "(default: run-ir's)")
+    p.add_argument("--print", type=int, metavar="INDEX",
+                   help="print program INDEX and its expected output, and "
+                   "stop")
+    p.add_argument("--progress", action="store_true")
+    args = p.parse_args()
+    args.opt = [o if o.startswith("-") else "-" + o
+                for o in args.opt.split(",") if o]
+    args.mcpu = [c for c in args.mcpu.split(",") if c]
+    if args.print is not None:
+        ir, _, expected = make_program(args.seed, args.print)
+        sys.stdout.write(ir)
+        sys.stdout.write("".join("; " + l + "\n"
+                                 for l in expected.splitlines()))
+        return 0
+    if args.check_ir:
+        return check_ir(args)
+    return fuzz(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
