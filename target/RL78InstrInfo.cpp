@@ -12,8 +12,17 @@
 
 #include "RL78InstrInfo.h"
 #include "RL78.h"
+#include "RL78FrameLowering.h"
 #include "RL78Subtarget.h"
+#include "llvm/CodeGen/MachineFrameInfo.h"
+#include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstr.h"
+#include "llvm/CodeGen/MachineInstrBuilder.h"
+#include "llvm/CodeGen/MachineMemOperand.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/Module.h"
+#include "llvm/Support/ErrorHandling.h"
+#include "llvm/Target/TargetMachine.h"
 
 using namespace llvm;
 
@@ -21,8 +30,588 @@ using namespace llvm;
 #include "RL78GenInstrInfo.inc"
 
 RL78InstrInfo::RL78InstrInfo(const RL78Subtarget &STI)
-    : RL78GenInstrInfo(), RI(), Subtarget(STI) {}
+    : RL78GenInstrInfo(RL78::ADJCALLSTACKDOWN, RL78::ADJCALLSTACKUP), RI(),
+      Subtarget(STI) {}
+
+bool RL78InstrInfo::isPhysRegLive(MachineBasicBlock &MBB,
+                                  MachineBasicBlock::iterator I,
+                                  MCRegister Reg) const {
+  return MBB.computeRegisterLiveness(&RI, Reg, I, /*Neighborhood=*/64) !=
+         MachineBasicBlock::LQR_Dead;
+}
+
+//===----------------------------------------------------------------------===//
+// Register copies
+//===----------------------------------------------------------------------===//
+
+static bool isBank0Reg(MCRegister Reg) {
+  return RL78::RL78Bank0RegRegClass.contains(Reg) ||
+         RL78::RL78RPBank0RegClass.contains(Reg);
+}
+
+static bool isByteReg(MCRegister Reg) {
+  return RL78::RL78RegRegClass.contains(Reg);
+}
+
+static bool isPairReg(MCRegister Reg) {
+  return RL78::RL78RPRegsRegClass.contains(Reg);
+}
+
+/// A = Src for any byte register Src other than A.
+static void buildLoadA(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
+                       const DebugLoc &DL, const RL78InstrInfo &TII,
+                       MCRegister Src, bool KillSrc) {
+  unsigned Opc = isBank0Reg(Src) ? RL78::MOV_A_r : RL78::MOV_rlo_saddr;
+  BuildMI(MBB, I, DL, TII.get(Opc), RL78::R1)
+      .addReg(Src, getKillRegState(KillSrc));
+}
+
+/// Dest = A for any byte register Dest other than A.
+static void buildStoreA(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
+                        const DebugLoc &DL, const RL78InstrInfo &TII,
+                        MCRegister Dest) {
+  unsigned Opc = isBank0Reg(Dest) ? RL78::MOV_r_A : RL78::MOV_saddr_A;
+  BuildMI(MBB, I, DL, TII.get(Opc), Dest).addReg(RL78::R1, RegState::Kill);
+}
+
+/// XCH A, Reg. The first exchange of a pair may read registers that hold no
+/// value yet.
+static void buildXCH(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
+                     const DebugLoc &DL, const RL78InstrInfo &TII,
+                     MCRegister Reg, bool AUndef, bool RegUndef) {
+  BuildMI(MBB, I, DL, TII.get(RL78::XCH_A_r))
+      .addReg(RL78::R1, RegState::Define)
+      .addReg(Reg, RegState::Define)
+      .addReg(RL78::R1, RegState::Kill | getUndefRegState(AUndef))
+      .addReg(Reg, RegState::Kill | getUndefRegState(RegUndef));
+}
+
+/// XCHW AX, Pair for a pair of bank 0 other than AX.
+static void buildXCHW(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
+                      const DebugLoc &DL, const RL78InstrInfo &TII,
+                      MCRegister Pair, bool AXUndef, bool PairUndef) {
+  BuildMI(MBB, I, DL, TII.get(RL78::XCHW_AX_rp))
+      .addReg(RL78::RP0, RegState::Define)
+      .addReg(Pair, RegState::Define)
+      .addReg(RL78::RP0, RegState::Kill | getUndefRegState(AXUndef))
+      .addReg(Pair, RegState::Kill | getUndefRegState(PairUndef));
+}
+
+/// Exchanges AX with a pair of banks 1-3 byte by byte (XCHW reaches only the
+/// pairs of bank 0): XCH A, hi; XCH A, X; XCH A, lo; XCH A, X.
+static void buildSwapAXWithPair(MachineBasicBlock &MBB,
+                                MachineBasicBlock::iterator I,
+                                const DebugLoc &DL, const RL78InstrInfo &TII,
+                                MCRegister Pair, bool AXUndef, bool PairUndef) {
+  const TargetRegisterInfo &TRI = TII.getRegisterInfo();
+  MCRegister Hi = TRI.getSubReg(Pair, RL78::sub_hi);
+  MCRegister Lo = TRI.getSubReg(Pair, RL78::sub_lo);
+  buildXCH(MBB, I, DL, TII, Hi, AXUndef, PairUndef);
+  buildXCH(MBB, I, DL, TII, RL78::R0, false, AXUndef);
+  buildXCH(MBB, I, DL, TII, Lo, false, PairUndef);
+  buildXCH(MBB, I, DL, TII, RL78::R0, false, false);
+}
+
+void RL78InstrInfo::copyPhysReg(MachineBasicBlock &MBB,
+                                MachineBasicBlock::iterator I,
+                                const DebugLoc &DL, MCRegister DestReg,
+                                MCRegister SrcReg, bool KillSrc) const {
+  MachineFunction &MF = *MBB.getParent();
+  auto Live = [&](MCRegister Reg) { return isPhysRegLive(MBB, I, Reg); };
+
+  // 8-bit copies.
+  if (isByteReg(DestReg) && isByteReg(SrcReg)) {
+    if (DestReg == RL78::R1) {
+      buildLoadA(MBB, I, DL, *this, SrcReg, KillSrc);
+      return;
+    }
+    if (!isBank0Reg(SrcReg) && RL78::RL78Bank0LoRegClass.contains(DestReg)) {
+      BuildMI(MBB, I, DL, get(RL78::MOV_rlo_saddr), DestReg)
+          .addReg(SrcReg, getKillRegState(KillSrc));
+      return;
+    }
+    if (SrcReg == RL78::R1) {
+      unsigned Opc = isBank0Reg(DestReg) ? RL78::MOV_r_A : RL78::MOV_saddr_A;
+      BuildMI(MBB, I, DL, get(Opc), DestReg)
+          .addReg(RL78::R1, getKillRegState(KillSrc));
+      return;
+    }
+    // Through A. PUSH AX/POP AX is a byte shorter than the exchanges, but
+    // POP AX would overwrite a result in X.
+    if (MF.getFunction().hasMinSize() && DestReg != RL78::R0) {
+      BuildMI(MBB, I, DL, get(RL78::PUSH_rp))
+          .addReg(RL78::RP0,
+                  RegState::Kill | getUndefRegState(!Live(RL78::RP0)));
+      buildLoadA(MBB, I, DL, *this, SrcReg, KillSrc);
+      buildStoreA(MBB, I, DL, *this, DestReg);
+      BuildMI(MBB, I, DL, get(RL78::POP_rp), RL78::RP0);
+      return;
+    }
+    buildXCH(MBB, I, DL, *this, DestReg, !Live(RL78::R1), /*RegUndef=*/true);
+    buildLoadA(MBB, I, DL, *this, SrcReg, KillSrc);
+    buildXCH(MBB, I, DL, *this, DestReg, false, false);
+    return;
+  }
+
+  // 16-bit copies.
+  if (isPairReg(DestReg) && isPairReg(SrcReg)) {
+    if (DestReg == RL78::RP0) {
+      unsigned Opc =
+          isBank0Reg(SrcReg) ? RL78::MOVW_AX_rp : RL78::MOVW_AX_saddrp;
+      BuildMI(MBB, I, DL, get(Opc), RL78::RP0)
+          .addReg(SrcReg, getKillRegState(KillSrc));
+      return;
+    }
+    if (SrcReg == RL78::RP0) {
+      unsigned Opc =
+          isBank0Reg(DestReg) ? RL78::MOVW_rp_AX : RL78::MOVW_saddrp_AX;
+      BuildMI(MBB, I, DL, get(Opc), DestReg)
+          .addReg(RL78::RP0, getKillRegState(KillSrc));
+      return;
+    }
+    if (isBank0Reg(DestReg)) {
+      // The short direct address of a bank 0 pair reaches the pair only
+      // while bank 0 is selected.
+      if (isBank0Reg(SrcReg) && RL78FrameLowering::runsInSelectedBank(MF)) {
+        buildXCHW(MBB, I, DL, *this, SrcReg, !Live(RL78::RP0), false);
+        BuildMI(MBB, I, DL, get(RL78::MOVW_rp_AX), DestReg).addReg(RL78::RP0);
+        buildXCHW(MBB, I, DL, *this, SrcReg, false, false);
+        return;
+      }
+      BuildMI(MBB, I, DL, get(RL78::MOVW_rp_saddrp), DestReg)
+          .addReg(SrcReg, getKillRegState(KillSrc));
+      return;
+    }
+    BuildMI(MBB, I, DL, get(RL78::PUSH_rp))
+        .addReg(RL78::RP0, RegState::Kill | getUndefRegState(!Live(RL78::RP0)));
+    unsigned Opc = isBank0Reg(SrcReg) ? RL78::MOVW_AX_rp : RL78::MOVW_AX_saddrp;
+    BuildMI(MBB, I, DL, get(Opc), RL78::RP0)
+        .addReg(SrcReg, getKillRegState(KillSrc));
+    BuildMI(MBB, I, DL, get(RL78::MOVW_saddrp_AX), DestReg)
+        .addReg(RL78::RP0, RegState::Kill);
+    BuildMI(MBB, I, DL, get(RL78::POP_rp), RL78::RP0);
+    return;
+  }
+
+  // Stack pointer copies.
+  if (SrcReg == RL78::SPreg && isPairReg(DestReg)) {
+    if (isBank0Reg(DestReg)) {
+      BuildMI(MBB, I, DL, get(RL78::MOVW_rp_sp), DestReg).addReg(RL78::SPreg);
+      return;
+    }
+    bool AXUndef = !Live(RL78::RP0);
+    buildSwapAXWithPair(MBB, I, DL, *this, DestReg, AXUndef, true);
+    BuildMI(MBB, I, DL, get(RL78::MOVW_rp_sp), RL78::RP0).addReg(RL78::SPreg);
+    buildSwapAXWithPair(MBB, I, DL, *this, DestReg, false, AXUndef);
+    return;
+  }
+  if (DestReg == RL78::SPreg && isPairReg(SrcReg)) {
+    if (SrcReg == RL78::RP0) {
+      BuildMI(MBB, I, DL, get(RL78::MOVW_sp_rp), RL78::SPreg)
+          .addReg(RL78::RP0, getKillRegState(KillSrc));
+      return;
+    }
+    bool AXUndef = !Live(RL78::RP0);
+    if (isBank0Reg(SrcReg)) {
+      buildXCHW(MBB, I, DL, *this, SrcReg, AXUndef, false);
+      BuildMI(MBB, I, DL, get(RL78::MOVW_sp_rp), RL78::SPreg).addReg(RL78::RP0);
+      buildXCHW(MBB, I, DL, *this, SrcReg, false, AXUndef);
+      return;
+    }
+    buildSwapAXWithPair(MBB, I, DL, *this, SrcReg, AXUndef, false);
+    BuildMI(MBB, I, DL, get(RL78::MOVW_sp_rp), RL78::SPreg).addReg(RL78::RP0);
+    buildSwapAXWithPair(MBB, I, DL, *this, SrcReg, false, AXUndef);
+    return;
+  }
+
+  // The carry flag: bit 0 of a byte register.
+  if (SrcReg == RL78::CCreg && isByteReg(DestReg)) {
+    MachineInstr *MI = BuildMI(MBB, I, DL, get(RL78::MOV1_r_cy), DestReg)
+                           .addReg(DestReg, RegState::Undef)
+                           .addImm(0);
+    if (MachineOperand *CC = MI->findRegisterUseOperand(RL78::CCreg))
+      CC->setIsKill(KillSrc);
+    return;
+  }
+  if (DestReg == RL78::CCreg && isByteReg(SrcReg)) {
+    BuildMI(MBB, I, DL, get(RL78::MOV1_cy_r))
+        .addReg(SrcReg, getKillRegState(KillSrc))
+        .addImm(0);
+    return;
+  }
+
+  // The segment registers, through A.
+  bool DestIsSeg = DestReg == RL78::ES || DestReg == RL78::CS;
+  bool SrcIsSeg = SrcReg == RL78::ES || SrcReg == RL78::CS;
+  if (DestIsSeg && isByteReg(SrcReg)) {
+    unsigned Opc = DestReg == RL78::ES ? RL78::MOV_es_A : RL78::MOV_cs_A;
+    if (SrcReg == RL78::R1) {
+      BuildMI(MBB, I, DL, get(Opc), DestReg)
+          .addReg(RL78::R1, getKillRegState(KillSrc));
+      return;
+    }
+    buildXCH(MBB, I, DL, *this, SrcReg, !Live(RL78::R1), false);
+    BuildMI(MBB, I, DL, get(Opc), DestReg).addReg(RL78::R1);
+    buildXCH(MBB, I, DL, *this, SrcReg, false, false);
+    return;
+  }
+  if (SrcIsSeg && isByteReg(DestReg)) {
+    unsigned Opc = SrcReg == RL78::ES ? RL78::MOV_A_es : RL78::MOV_A_cs;
+    if (DestReg == RL78::R1) {
+      BuildMI(MBB, I, DL, get(Opc), RL78::R1).addReg(SrcReg);
+      return;
+    }
+    buildXCH(MBB, I, DL, *this, DestReg, !Live(RL78::R1), true);
+    BuildMI(MBB, I, DL, get(Opc), RL78::R1).addReg(SrcReg);
+    buildXCH(MBB, I, DL, *this, DestReg, false, false);
+    return;
+  }
+
+  report_fatal_error(Twine("RL78 cannot copy register ") + RI.getName(SrcReg) +
+                     " to " + RI.getName(DestReg));
+}
+
+//===----------------------------------------------------------------------===//
+// Spills and reloads
+//===----------------------------------------------------------------------===//
+
+static MachineMemOperand *getFrameMemOperand(MachineBasicBlock &MBB, int FI,
+                                             MachineMemOperand::Flags Flags) {
+  MachineFunction &MF = *MBB.getParent();
+  const MachineFrameInfo &MFI = MF.getFrameInfo();
+  return MF.getMachineMemOperand(MachinePointerInfo::getFixedStack(MF, FI),
+                                 Flags, MFI.getObjectSize(FI),
+                                 MFI.getObjectAlign(FI));
+}
+
+static void checkSpillClass(const TargetRegisterClass *RC) {
+  if (RC == &RL78::RL78CCRegRegClass ||
+      RC->hasSuperClassEq(&RL78::RL78CCRegRegClass))
+    report_fatal_error("RL78 cannot spill the carry flag");
+}
+
+void RL78InstrInfo::storeRegToStackSlot(
+    MachineBasicBlock &MBB, MachineBasicBlock::iterator I, Register SrcReg,
+    bool IsKill, int FrameIndex, const TargetRegisterClass *RC,
+    const TargetRegisterInfo *TRI, Register VReg) const {
+  checkSpillClass(RC);
+  DebugLoc DL = I != MBB.end() ? I->getDebugLoc() : DebugLoc();
+  unsigned Opc = TRI->getSpillSize(*RC) == 1 ? RL78::STORE8_stack_slot_r
+                                             : RL78::STORE16_stack_slot_rp;
+  BuildMI(MBB, I, DL, get(Opc))
+      .addFrameIndex(FrameIndex)
+      .addImm(0)
+      .addReg(SrcReg, getKillRegState(IsKill))
+      .addMemOperand(
+          getFrameMemOperand(MBB, FrameIndex, MachineMemOperand::MOStore));
+}
+
+void RL78InstrInfo::loadRegFromStackSlot(MachineBasicBlock &MBB,
+                                         MachineBasicBlock::iterator I,
+                                         Register DestReg, int FrameIndex,
+                                         const TargetRegisterClass *RC,
+                                         const TargetRegisterInfo *TRI,
+                                         Register VReg) const {
+  checkSpillClass(RC);
+  DebugLoc DL = I != MBB.end() ? I->getDebugLoc() : DebugLoc();
+  unsigned Opc = TRI->getSpillSize(*RC) == 1 ? RL78::LOAD8_r_stack_slot
+                                             : RL78::LOAD16_rp_stack_slot;
+  BuildMI(MBB, I, DL, get(Opc), DestReg)
+      .addFrameIndex(FrameIndex)
+      .addImm(0)
+      .addMemOperand(
+          getFrameMemOperand(MBB, FrameIndex, MachineMemOperand::MOLoad));
+}
+
+unsigned RL78InstrInfo::isLoadFromStackSlot(const MachineInstr &MI,
+                                            int &FrameIndex) const {
+  unsigned Opc = MI.getOpcode();
+  if (Opc != RL78::LOAD8_r_stack_slot && Opc != RL78::LOAD16_rp_stack_slot)
+    return 0;
+  if (!MI.getOperand(1).isFI() || !MI.getOperand(2).isImm() ||
+      MI.getOperand(2).getImm() != 0)
+    return 0;
+  FrameIndex = MI.getOperand(1).getIndex();
+  return MI.getOperand(0).getReg();
+}
+
+unsigned RL78InstrInfo::isStoreToStackSlot(const MachineInstr &MI,
+                                           int &FrameIndex) const {
+  unsigned Opc = MI.getOpcode();
+  if (Opc != RL78::STORE8_stack_slot_r && Opc != RL78::STORE16_stack_slot_rp)
+    return 0;
+  if (!MI.getOperand(0).isFI() || !MI.getOperand(1).isImm() ||
+      MI.getOperand(1).getImm() != 0)
+    return 0;
+  FrameIndex = MI.getOperand(0).getIndex();
+  return MI.getOperand(2).getReg();
+}
+
+//===----------------------------------------------------------------------===//
+// Branches
+//===----------------------------------------------------------------------===//
+
+static bool isCondBranch(unsigned Opc) {
+  return Opc == RL78::BRCC || Opc == RL78::BTBF || Opc == RL78::BTBF_mem;
+}
+
+static bool isAnalyzableBranch(unsigned Opc) {
+  return Opc == RL78::BR || isCondBranch(Opc) || Opc == RL78::BR_AX;
+}
+
+/// The condition vector of a conditional branch: the condition code, and
+/// for the bit tests the opcode, the tested register or pointer and the bit.
+static void parseCondBranch(MachineInstr &MI, MachineBasicBlock *&Target,
+                            SmallVectorImpl<MachineOperand> &Cond) {
+  Target = MI.getOperand(0).getMBB();
+  Cond.push_back(MachineOperand::CreateImm(MI.getOperand(1).getImm()));
+  if (MI.getNumExplicitOperands() >= 4) {
+    Cond.push_back(MachineOperand::CreateImm(MI.getOpcode()));
+    Cond.push_back(MI.getOperand(2));
+    Cond.push_back(MI.getOperand(3));
+  }
+}
+
+/// The previous non-debug instruction before \p I, or MBB.end().
+static MachineBasicBlock::iterator
+getPrevNonDebug(MachineBasicBlock &MBB, MachineBasicBlock::iterator I) {
+  while (I != MBB.begin()) {
+    --I;
+    if (!I->isDebugInstr())
+      return I;
+  }
+  return MBB.end();
+}
+
+bool RL78InstrInfo::analyzeBranch(MachineBasicBlock &MBB,
+                                  MachineBasicBlock *&TBB,
+                                  MachineBasicBlock *&FBB,
+                                  SmallVectorImpl<MachineOperand> &Cond,
+                                  bool AllowModify) const {
+  MachineBasicBlock::iterator LastI = MBB.getLastNonDebugInstr();
+  if (LastI == MBB.end() || !isUnpredicatedTerminator(*LastI))
+    return false;
+
+  MachineBasicBlock::iterator PrevI = getPrevNonDebug(MBB, LastI);
+  while (true) {
+    unsigned LastOpc = LastI->getOpcode();
+    // A single branch at the end of the block.
+    if (PrevI == MBB.end() || !PrevI->isBranch()) {
+      if (isCondBranch(LastOpc)) {
+        parseCondBranch(*LastI, TBB, Cond);
+        return false;
+      }
+      if (LastOpc == RL78::BR) {
+        TBB = LastI->getOperand(0).getMBB();
+        return false;
+      }
+      return true;
+    }
+    // Two unconditional branches: the second is never reached.
+    if (AllowModify && LastOpc == RL78::BR && PrevI->getOpcode() == RL78::BR) {
+      LastI->eraseFromParent();
+      LastI = PrevI;
+      PrevI = getPrevNonDebug(MBB, LastI);
+      continue;
+    }
+    break;
+  }
+
+  // More than two terminators.
+  MachineBasicBlock::iterator ThirdI = getPrevNonDebug(MBB, PrevI);
+  if (ThirdI != MBB.end() && isUnpredicatedTerminator(*ThirdI))
+    return true;
+
+  unsigned LastOpc = LastI->getOpcode();
+  unsigned PrevOpc = PrevI->getOpcode();
+  if (isCondBranch(PrevOpc)) {
+    if (LastOpc != RL78::BR)
+      return true;
+    parseCondBranch(*PrevI, TBB, Cond);
+    FBB = LastI->getOperand(0).getMBB();
+    return false;
+  }
+  if (PrevOpc == RL78::BR && LastOpc == RL78::BR) {
+    TBB = PrevI->getOperand(0).getMBB();
+    return false;
+  }
+  if (PrevOpc == RL78::BR_AX && LastOpc == RL78::BR) {
+    if (AllowModify)
+      LastI->eraseFromParent();
+    return true;
+  }
+  return true;
+}
+
+unsigned RL78InstrInfo::insertBranch(
+    MachineBasicBlock &MBB, MachineBasicBlock *TBB, MachineBasicBlock *FBB,
+    ArrayRef<MachineOperand> Cond, const DebugLoc &DL, int *BytesAdded) const {
+  assert(TBB && "insertBranch must not be told to insert a fallthrough");
+  // The branches are pseudo instructions of size 0 until branch expansion.
+  if (BytesAdded)
+    *BytesAdded = 0;
+
+  if (Cond.empty()) {
+    BuildMI(&MBB, DL, get(RL78::BR)).addMBB(TBB);
+    return 1;
+  }
+  if (Cond.size() == 1) {
+    BuildMI(&MBB, DL, get(RL78::BRCC)).addMBB(TBB).addImm(Cond[0].getImm());
+  } else {
+    MachineOperand Tested = Cond[2];
+    if (Tested.isReg())
+      Tested.setIsKill(false);
+    BuildMI(&MBB, DL, get(Cond[1].getImm()))
+        .addMBB(TBB)
+        .addImm(Cond[0].getImm())
+        .add(Tested)
+        .add(Cond[3]);
+  }
+  if (!FBB)
+    return 1;
+  BuildMI(&MBB, DL, get(RL78::BR)).addMBB(FBB);
+  return 2;
+}
+
+unsigned RL78InstrInfo::removeBranch(MachineBasicBlock &MBB,
+                                     int *BytesRemoved) const {
+  if (BytesRemoved)
+    *BytesRemoved = 0;
+  unsigned Count = 0;
+  MachineBasicBlock::iterator I = MBB.end();
+  while (I != MBB.begin()) {
+    --I;
+    if (I->isDebugInstr())
+      continue;
+    if (!isAnalyzableBranch(I->getOpcode()))
+      break;
+    if (BytesRemoved)
+      *BytesRemoved += getInstSizeInBytes(*I);
+    I->eraseFromParent();
+    I = MBB.end();
+    ++Count;
+  }
+  return Count;
+}
+
+bool RL78InstrInfo::reverseBranchCondition(
+    SmallVectorImpl<MachineOperand> &Cond) const {
+  if (Cond.empty())
+    return true;
+  // c/nc, z/nz and h/nh are the pairs 0/1, 2/3 and 4/5; a bit test branches
+  // on set with 2 and on clear with 3.
+  Cond[0].setImm(Cond[0].getImm() ^ 1);
+  return false;
+}
+
+//===----------------------------------------------------------------------===//
+// Sizes and costs
+//===----------------------------------------------------------------------===//
 
 unsigned RL78InstrInfo::getInstSizeInBytes(const MachineInstr &MI) const {
+  if (MI.isInlineAsm()) {
+    const MachineFunction &MF = *MI.getParent()->getParent();
+    return getInlineAsmLength(MI.getOperand(0).getSymbolName(),
+                              *MF.getTarget().getMCAsmInfo());
+  }
   return MI.getDesc().getSize();
+}
+
+bool RL78InstrInfo::isAsCheapAsAMove(const MachineInstr &MI) const {
+  return MI.getMF()->getFunction().hasOptSize();
+}
+
+std::pair<unsigned, unsigned>
+RL78InstrInfo::decomposeMachineOperandsTargetFlags(unsigned TF) const {
+  return std::make_pair(TF, 0u);
+}
+
+ArrayRef<std::pair<unsigned, const char *>>
+RL78InstrInfo::getSerializableDirectMachineOperandTargetFlags() const {
+  static const std::pair<unsigned, const char *> TargetFlags[] = {
+      {RL78II::MO_LOW8, "rl78_low8"},
+      {RL78II::MO_LOW16, "rl78_low16"},
+      {RL78II::MO_HI16, "rl78_hi16"}};
+  return ArrayRef(TargetFlags);
+}
+
+//===----------------------------------------------------------------------===//
+// Machine outliner
+//===----------------------------------------------------------------------===//
+
+namespace {
+/// How an outlined function is reached: by a call that returns to the
+/// candidate's place, or by a jump when the sequence ends the function.
+enum OutlinedCallKind : unsigned { OutlinedCall = 0, OutlinedTailJump = 1 };
+} // namespace
+
+outliner::OutlinedFunction RL78InstrInfo::getOutliningCandidateInfo(
+    std::vector<outliner::Candidate> &RepeatedSequenceLocs) const {
+  outliner::Candidate &First = RepeatedSequenceLocs[0];
+  unsigned SequenceSize = 0;
+  for (auto I = First.front(), E = std::next(First.back()); I != E; ++I)
+    SequenceSize += getInstSizeInBytes(*I);
+
+  if (First.back()->isTerminator()) {
+    for (outliner::Candidate &C : RepeatedSequenceLocs)
+      C.setCallInfo(OutlinedTailJump, get(RL78::BR_abs16).getSize());
+    return outliner::OutlinedFunction(RepeatedSequenceLocs, SequenceSize,
+                                      /*FrameOverhead=*/0, OutlinedTailJump);
+  }
+  for (outliner::Candidate &C : RepeatedSequenceLocs)
+    C.setCallInfo(OutlinedCall, get(RL78::CALL_addr16).getSize());
+  // The RET that ends the outlined function.
+  return outliner::OutlinedFunction(RepeatedSequenceLocs, SequenceSize,
+                                    /*FrameOverhead=*/1, OutlinedCall);
+}
+
+outliner::InstrType
+RL78InstrInfo::getOutliningType(MachineBasicBlock::iterator &MIT,
+                                unsigned Flags) const {
+  MachineInstr &MI = *MIT;
+  if (MI.isDebugInstr() || MI.isKill())
+    return outliner::InstrType::Invisible;
+  if (isTailCall(MI))
+    return outliner::InstrType::Legal;
+  if (MI.isTerminator() || MI.isReturn())
+    return MI.getParent()->succ_empty() ? outliner::InstrType::Legal
+                                        : outliner::InstrType::Illegal;
+  if (MI.isCFIInstruction() || MI.isEHLabel() || MI.isGCLabel() ||
+      MI.isAnnotationLabel())
+    return outliner::InstrType::Illegal;
+  // The call of the outlined function moves the stack pointer.
+  for (const MachineOperand &MO : MI.operands()) {
+    if ((MO.isReg() && MO.getReg() == RL78::SPreg) || MO.isFI() || MO.isCPI() ||
+        MO.isTargetIndex() || MO.isJTI() || MO.isCFIIndex())
+      return outliner::InstrType::Illegal;
+  }
+  return outliner::InstrType::Legal;
+}
+
+void RL78InstrInfo::buildOutlinedFrame(
+    MachineBasicBlock &MBB, MachineFunction &MF,
+    const outliner::OutlinedFunction &OF) const {
+  if (OF.FrameConstructionID == OutlinedTailJump)
+    return;
+  BuildMI(&MBB, DebugLoc(), get(RL78::RET));
+}
+
+MachineBasicBlock::iterator RL78InstrInfo::insertOutlinedCall(
+    Module &M, MachineBasicBlock &MBB, MachineBasicBlock::iterator &It,
+    MachineFunction &MF, outliner::Candidate &C) const {
+  unsigned Opc = C.CallConstructionID == OutlinedTailJump ? RL78::BR_abs16
+                                                          : RL78::CALL_addr16;
+  It = MBB.insert(It, BuildMI(MF, DebugLoc(), get(Opc))
+                          .addGlobalAddress(M.getNamedValue(MF.getName()), 0));
+  return It;
+}
+
+bool RL78InstrInfo::isFunctionSafeToOutlineFrom(
+    MachineFunction &MF, bool OutlineFromLinkOnceODRs) const {
+  return OutlineFromLinkOnceODRs || !MF.getFunction().hasLinkOnceODRLinkage();
+}
+
+bool RL78InstrInfo::shouldOutlineFromFunctionByDefault(
+    MachineFunction &MF) const {
+  return MF.getFunction().hasOptSize();
 }
