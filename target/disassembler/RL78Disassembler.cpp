@@ -45,7 +45,7 @@ namespace {
 
 // Placeholders in a row's bytes; each stands for one byte of the instruction.
 enum Placeholder : uint32_t {
-  Disp8 = 0x101,     // 8-bit displacement, branch displacement or CALLT code
+  Disp8 = 0x101,     // 8-bit displacement or branch displacement
   AddrHi = 0x102,    // bits 8..15 of an address or 16-bit displacement
   AddrLo = 0x103,    // bits 0..7 of an address or 16-bit displacement
   AddrSeg = 0x104,   // bits 16..19 of a 20-bit address
@@ -127,11 +127,10 @@ uint32_t smallImm(unsigned N) {
 const uint32_t Bank0Regs[8] = {X, A, C, B, E, D, L, H};
 
 // The CALLT code byte 0x84 + 16i + j (i = 0..7, j = 0..3) selects the table
-// entry at 0x80 + 2 * (8j + i). Returns 0 for a byte that is no CALLT code.
+// entry at 0x80 + 2 * (8j + i).
 uint64_t calltAddress(uint8_t Code) {
   unsigned Lo = Code & 0x0F;
-  if (Code < 0x84 || Lo < 4 || Lo > 7)
-    return 0;
+  assert(Code >= 0x84 && Lo >= 4 && Lo <= 7 && "not a CALLT code byte");
   unsigned I = (Code - 0x84) >> 4, J = Lo - 4;
   return 0x80 + 2 * (8 * J + I);
 }
@@ -719,8 +718,11 @@ void DecoderTable::add61Rows() {
   add(0x61, RL78::ROLWC_r_1, {0xEE}, {AX, AX});
   add(0x61, RL78::ROLWC_r_1, {0xFE}, {BC, BC});
 
-  // CALLT: every second byte that no other row of this map holds.
-  add(0x61, RL78::CALLT_addr5, {Disp8}, {OpCallt});
+  // CALLT: the 32 code bytes 0x84 + 16i + j (i = 0..7, j = 0..3). Every other
+  // second byte that no row above holds is undefined.
+  for (unsigned I = 0; I < 8; ++I)
+    for (unsigned J = 0; J < 4; ++J)
+      add(0x61, RL78::CALLT_addr5, {0x84 + 16 * I + J}, {OpCallt});
 }
 
 // The single-bit operations (first byte 0x71). The second byte is
@@ -877,6 +879,10 @@ public:
     return byte(LoP) | (uint64_t(byte(HiP)) << 8);
   }
   uint64_t addr16() const { return extract16bitValue(AddrHi, AddrLo); }
+
+  // The input byte at Offset, for an operand that a literal byte of the row
+  // selects.
+  uint8_t at(size_t Offset) const { return Bytes[Offset]; }
 };
 } // end anonymous namespace
 
@@ -1011,7 +1017,8 @@ static void handleOperand(MCInst &MI, const RowReader &R, uint32_t Code) {
     addImm(MI, R.byte(Disp8));
     return;
   case OpCallt:
-    addImm(MI, calltAddress(R.byte(Disp8)));
+    // The second byte is the CALLT code.
+    addImm(MI, calltAddress(R.at(1)));
     return;
   case OpSaddr:
   case OpSaddrp:

@@ -89,9 +89,6 @@ const KnownFailure KnownFailures[] = {
     // writes FF.
     {"movw rp, sp with a third byte other than ff", "^movw (bc|de|hl), sp$",
      "encoded differently"},
-    // A 0x61 byte pair that is no instruction decodes as CALLT with table
-    // address 0, which the emitter rejects.
-    {"callt of no table entry", "^callt \\[0x0000\\]$", "illegal operand"},
     // The bank selection does not exist on the S1 core; the parser refuses
     // it there.
     {"sel on the S1 core", "^sel rb[0-3]$", "S1 core", "RL78_S1"},
