@@ -37,6 +37,7 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace llvm;
@@ -239,7 +240,10 @@ public:
   bool isRel8() const { return Kind == Rel8; }
   bool isRel16() const { return Kind == Rel16; }
   bool isImm3() const { return isCount() && isConstantIn(0, 7); }
-  bool isImm4() const { return isCount() && isConstantIn(1, 15); }
+  // A shift count: 1..7 for the byte shifts, 1..15 for the word shifts.
+  bool isImm4() const {
+    return isCount() && isConstantIn(1, Kind == ShiftCount ? 7 : 15);
+  }
   bool isConditionCode() const { return Kind == ConditionCode; }
   bool isRegisterBank() const { return Kind == RegisterBank; }
   bool isHLBitBase() const { return Kind == HLBitBase && Regs[0] == RL78::RP6; }
@@ -422,6 +426,7 @@ class RL78AsmParser : public MCTargetAsmParser {
                       OperandVector &Operands);
   bool readBitBase(StringRef Name, SMLoc Loc, const MCExpr *&Res);
   bool parseOperandExpression(const MCExpr *&Res, SMLoc &End);
+  std::optional<RL78Operand::KindTy> getShiftCountKind() const;
   void eatToken();
   void fillUnnamedRegisters(MCInst &Inst);
 
@@ -436,6 +441,8 @@ public:
                 const MCInstrInfo &MII, const MCTargetOptions &Options)
       : MCTargetAsmParser(Options, STI, MII), Parser(Parser) {
     setAvailableFeatures(ComputeAvailableFeatures(STI.getFeatureBits()));
+    // RL78 sources written for other assemblers give 2-byte data as .word.
+    Parser.addAliasForDirective(".word", ".2byte");
   }
 
   bool parseRegister(MCRegister &Reg, SMLoc &StartLoc, SMLoc &EndLoc) override;
@@ -958,6 +965,15 @@ bool RL78AsmParser::parseIndirect(OperandVector &Operands, SMLoc Start) {
   return false;
 }
 
+/// The kind of the count operand of a shift mnemonic: the byte shifts take
+/// 1..7, the word shifts 1..15.
+std::optional<RL78Operand::KindTy> RL78AsmParser::getShiftCountKind() const {
+  return StringSwitch<std::optional<RL78Operand::KindTy>>(Mnemonic)
+      .Cases("shl", "shr", "sar", RL78Operand::ShiftCount)
+      .Cases("shlw", "shrw", "sarw", RL78Operand::ShiftCountW)
+      .Default(std::nullopt);
+}
+
 bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   MCAsmLexer &Lexer = getLexer();
   const AsmToken &Tok = Lexer.getTok();
@@ -998,15 +1014,15 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
     }
   }
 
-  // #imm
+  // #imm; after a shift mnemonic the count, written with the "#".
   if (Tok.is(AsmToken::Hash)) {
     Parser.Lex();
     const MCExpr *Val;
     SMLoc End;
     if (parseOperandExpression(Val, End))
       return true;
-    Operands.push_back(
-        RL78Operand::createExpr(RL78Operand::Immediate, Val, Start, End));
+    Operands.push_back(RL78Operand::createExpr(
+        getShiftCountKind().value_or(RL78Operand::Immediate), Val, Start, End));
     return false;
   }
 
@@ -1070,16 +1086,12 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   }
 
   // Shift counts and the "1" of the rotates.
-  if (StringSwitch<bool>(Mnemonic)
-          .Cases("shl", "shr", "sar", "shlw", "shrw", "sarw", true)
-          .Default(false)) {
-    RL78Operand::KindTy Kind = Mnemonic.back() == 'w' ? RL78Operand::ShiftCountW
-                                                      : RL78Operand::ShiftCount;
+  if (std::optional<RL78Operand::KindTy> Kind = getShiftCountKind()) {
     const MCExpr *Val;
     SMLoc End;
     if (parseOperandExpression(Val, End))
       return true;
-    Operands.push_back(RL78Operand::createExpr(Kind, Val, Start, End));
+    Operands.push_back(RL78Operand::createExpr(*Kind, Val, Start, End));
     return false;
   }
   if (StringSwitch<bool>(Mnemonic)
@@ -1167,7 +1179,8 @@ bool RL78AsmParser::ParseInstruction(ParseInstructionInfo &Info, StringRef Name,
   if (M == "sel" && isCPU("RL78_S1"))
     return Error(NameLoc, "Instruction not defined for S1 core type");
   if (StringSwitch<bool>(M)
-          .Cases("mulhu", "mulhn", "divhu", "divwu", "machu", "machn", true)
+          .Cases("mulh", "mulhu", "mulhn", "divhu", "divwu", true)
+          .Cases("mach", "machu", "machn", true)
           .Default(false) &&
       (isCPU("RL78_S1") || isCPU("RL78_S2")))
     return Error(NameLoc, "Instruction defined only for S3 core type.");

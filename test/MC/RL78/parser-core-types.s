@@ -39,27 +39,28 @@
 ; S1: [[#@LINE+2]]:2: error: Instruction defined only for S3 core type.
 ; S2: [[#@LINE+1]]:2: error: Instruction defined only for S3 core type.
 	machn
-
-; Bank 0 registers, mulh and mach are there on every core.
-	mov a, r7
+; S1: [[#@LINE+2]]:2: error: Instruction defined only for S3 core type.
+; S2: [[#@LINE+1]]:2: error: Instruction defined only for S3 core type.
 	mulh
+; S1: [[#@LINE+2]]:2: error: Instruction defined only for S3 core type.
+; S2: [[#@LINE+1]]:2: error: Instruction defined only for S3 core type.
 	mach
+
+; Bank 0 registers are there on every core.
+	mov a, r7
 ; Statements with errors are not assembled.
 ; S1-OUT:      .text
 ; S1-OUT-NOT:  {{r[0-9]|sel|div|mul|mac}}
 ; S1-OUT:      mov a, h
-; S1-OUT-NEXT: mulh
-; S1-OUT-NEXT: mach
+; S1-OUT-NOT:  {{div|mul|mac}}
 
 ; S2-OUT:      .text
 ; S2-OUT:      mov a, r9
 ; S2-OUT-NEXT: movw ax, r8
 ; S2-OUT-NEXT: inc r31
 ; S2-OUT-NEXT: sel rb1
-; S2-OUT-NOT:  {{div|mul|mac}}
 ; S2-OUT:      mov a, h
-; S2-OUT-NEXT: mulh
-; S2-OUT-NEXT: mach
+; S2-OUT-NOT:  {{div|mul|mac}}
 
 ; S3:      .text
 ; S3:      mov a, r9
@@ -72,6 +73,6 @@
 ; S3-NEXT: mulhn
 ; S3-NEXT: machu
 ; S3-NEXT: machn
-; S3:      mov a, h
 ; S3-NEXT: mulh
 ; S3-NEXT: mach
+; S3:      mov a, h

@@ -22,8 +22,23 @@
 	mov a, 5[de]
 ; CHECK: [[#@LINE+1]]:9: error: invalid operand for instruction
 	rol a, 2
+; Shift counts: 1..7 for a byte, 1..15 for a word, with or without "#".
 ; CHECK: [[#@LINE+1]]:9: error: invalid operand for instruction
 	shl a, 0
+; CHECK: [[#@LINE+1]]:9: error: invalid operand for instruction
+	shl a, 8
+; CHECK: [[#@LINE+1]]:9: error: invalid operand for instruction
+	shl b, 9
+; CHECK: [[#@LINE+1]]:9: error: invalid operand for instruction
+	shr a, 15
+; CHECK: [[#@LINE+1]]:9: error: invalid operand for instruction
+	sar a, #8
+; CHECK: [[#@LINE+1]]:9: error: invalid operand for instruction
+	shl c, #12
+; CHECK: [[#@LINE+1]]:11: error: invalid operand for instruction
+	shlw ax, 16
+; CHECK: [[#@LINE+1]]:11: error: invalid operand for instruction
+	sarw ax, #0
 ; CHECK: [[#@LINE+1]]:24: error: invalid operand for instruction
 	mov a, b, c, d, e, x, h
 ; CHECK: [[#@LINE+1]]:2: error: too few operands for instruction
