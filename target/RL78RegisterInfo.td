@@ -28,15 +28,23 @@ def SaddrAltName : RegAltNameIndex;
 }
 
 // Names are kept in upper case; the printer writes them in lower case.
+//
+// The hardware encoding of a general register is the low byte of its short
+// direct address: register i of bank n lies at 0xFFEF8 - 8n + i, so the low
+// three bits are also its index within the bank (X 0, A 1, ..., H 7).
 class RL78Reg<string n, int dwarf, string bank, string saddr, string alt>
     : Register<n, [bank, saddr, alt]> {
   let Namespace = "RL78";
   let DwarfNumbers = [dwarf];
   let RegAltNameIndices = [BankRegAltName, Saddr, SaddrAltName];
+  let HWEncoding = !sub(!add(0xF8, !and(dwarf, 7)), !shl(!srl(dwarf, 3), 3));
 }
 
-class RL78SpecialReg<string n> : Register<n> {
+// The hardware encoding of a special function register is the low byte of
+// its SFR address (0xFFFxx); the other special registers have none.
+class RL78SpecialReg<string n, bits<16> sfr = 0> : Register<n> {
   let Namespace = "RL78";
+  let HWEncoding = sfr;
 }
 
 class RL78RegPair<string n, int dwarf, Register lo, Register hi, string bank,
@@ -48,20 +56,23 @@ class RL78RegPair<string n, int dwarf, Register lo, Register hi, string bank,
   let DwarfNumbers = [dwarf];
   let AltNames = [bank, saddr, alt];
   let RegAltNameIndices = [BankRegAltName, Saddr, SaddrAltName];
+  // A pair lies at the short direct address of its low register; the pairs
+  // of a bank are numbered 0..3 by bits 1-2 (AX 0, BC 1, DE 2, HL 3).
+  let HWEncoding = lo.HWEncoding;
 }
 
 // Special registers.
 def CCreg : RL78SpecialReg<"CC">;
-def CS    : RL78SpecialReg<"CS">;
+def CS    : RL78SpecialReg<"CS", 0xFC>;
 def CY    : RL78SpecialReg<"CY">;
-def ES    : RL78SpecialReg<"ES">;
-def MEM   : RL78SpecialReg<"MEM">;
+def ES    : RL78SpecialReg<"ES", 0xFD>;
+def MEM   : RL78SpecialReg<"MEM", 0xFF>;
 def PCreg : RL78SpecialReg<"PC"> { let DwarfNumbers = [37]; }
-def PMC   : RL78SpecialReg<"PMC">;
-def PSW   : RL78SpecialReg<"PSW">;
-def SPH   : RL78SpecialReg<"SPH">;
-def SPL   : RL78SpecialReg<"SPL">;
-def SPreg : RL78SpecialReg<"SP"> { let DwarfNumbers = [32]; }
+def PMC   : RL78SpecialReg<"PMC", 0xFE>;
+def PSW   : RL78SpecialReg<"PSW", 0xFA>;
+def SPH   : RL78SpecialReg<"SPH", 0xF9>;
+def SPL   : RL78SpecialReg<"SPL", 0xF8>;
+def SPreg : RL78SpecialReg<"SP", 0xF8> { let DwarfNumbers = [32]; }
 
 // Byte registers.
 def R0 : RL78Reg<"X", 0, "", "0xFFEF8", "R0">;

@@ -82,55 +82,47 @@ static const char *const ErrInvalidInst = "Invalid Instruction.";
 static const char *const ErrHalfExpr =
     "unsupported expression with %lo16 or %hi16";
 
+// The hardware encoding of a general register is the low byte of its short
+// direct address (bank n occupies 0xFFEF8 - 8n .. 0xFFEFF - 8n), whose low
+// three bits are the register's index within its bank; a pair has the
+// encoding of its low register. A special function register's encoding is
+// the low byte of its SFR address.
+
+static bool isInClass(const MCRegisterInfo &MRI, unsigned ClassID,
+                      unsigned Reg) {
+  return Reg && MRI.getRegClass(ClassID).contains(Reg);
+}
+
 // Index of a bank 0 byte register: X 0, A 1, C 2, B 3, E 4, D 5, L 6, H 7;
 // -1 for any other register.
-static int getByteRegIndex(unsigned Reg) {
-  if (Reg >= RL78::R0 && Reg <= RL78::R7)
-    return Reg - RL78::R0;
-  return -1;
+static int getByteRegIndex(const MCRegisterInfo &MRI, unsigned Reg) {
+  if (!isInClass(MRI, RL78::RL78Bank0RegRegClassID, Reg))
+    return -1;
+  return MRI.getEncodingValue(Reg) & 7;
 }
 
 // Index of a bank 0 register pair: AX 0, BC 1, DE 2, HL 3; -1 otherwise.
-static int getPairIndex(unsigned Reg) {
-  if (Reg >= RL78::RP0 && Reg <= RL78::RP6)
-    return Reg - RL78::RP0;
-  return -1;
+static int getPairIndex(const MCRegisterInfo &MRI, unsigned Reg) {
+  if (!isInClass(MRI, RL78::RL78RPBank0RegClassID, Reg))
+    return -1;
+  return (MRI.getEncodingValue(Reg) & 7) >> 1;
 }
 
 // The low byte of the short direct address at which a general register (or
-// the low register of a pair) lies: bank n occupies 0xFFEF8 - 8n and up.
-// -1 for registers that have no memory image.
-static int getRegSaddr(unsigned Reg) {
-  int N;
-  if (Reg >= RL78::R0 && Reg <= RL78::R31)
-    N = Reg - RL78::R0;
-  else if (Reg >= RL78::RP0 && Reg <= RL78::RP30)
-    N = 2 * (Reg - RL78::RP0);
-  else
+// the low register of a pair) lies; -1 for registers that have no memory
+// image.
+static int getRegSaddr(const MCRegisterInfo &MRI, unsigned Reg) {
+  if (!isInClass(MRI, RL78::RL78RegRegClassID, Reg) &&
+      !isInClass(MRI, RL78::RL78RPRegsRegClassID, Reg))
     return -1;
-  return 0xF8 - 8 * (N / 8) + N % 8;
+  return MRI.getEncodingValue(Reg);
 }
 
 // The low byte of the SFR address of a special register; -1 for others.
-static int getSfrRegisterByte(unsigned Reg) {
-  switch (Reg) {
-  case RL78::SPL:
-    return 0xF8;
-  case RL78::SPH:
-    return 0xF9;
-  case RL78::PSW:
-    return 0xFA;
-  case RL78::CS:
-    return 0xFC;
-  case RL78::ES:
-    return 0xFD;
-  case RL78::PMC:
-    return 0xFE;
-  case RL78::MEM:
-    return 0xFF;
-  default:
+static int getSfrRegisterByte(const MCRegisterInfo &MRI, unsigned Reg) {
+  if (!isInClass(MRI, RL78::RL78SfrRegRegClassID, Reg))
     return -1;
-  }
+  return MRI.getEncodingValue(Reg);
 }
 
 // Whether an immediate operand fits the field of fixup kind Kind.
@@ -359,29 +351,59 @@ private:
     putByte(Offset + 1, V >> 8);
     putByte(Offset + 2, V >> 16);
   }
-  // A !addr16 operand read as a byte: the linker stores the low 16 bits.
+  // Whether operand OpNo, if it is a constant, lies in Lo..Hi.
+  bool checkImm(unsigned OpNo, int64_t Lo, int64_t Hi) {
+    const MCOperand &Op = getOp(OpNo);
+    if (Op.isImm() && (Op.getImm() < Lo || Op.getImm() > Hi))
+      return fail(ErrIllegalOperand);
+    return true;
+  }
+  // A 16-bit field that the linker fills with the low 16 bits of a symbol
+  // value, stored by StoreKind. A constant must lie in the range of the fixup
+  // kind RangeKind.
+  void lowWord(unsigned OpNo, unsigned Offset, unsigned StoreKind,
+               unsigned RangeKind) {
+    const MCOperand &Op = getOp(OpNo);
+    if (Op.isImm() && !isInFixupRange(RangeKind, Op.getImm())) {
+      fail(ErrIllegalOperand);
+      return;
+    }
+    field16(OpNo, Offset, RL78::fixup_RL78_OPlowW, StoreKind);
+  }
+  // A !addr16 operand read as a byte: the same addresses as a byte store.
   void absByte(unsigned OpNo, unsigned Offset) {
-    field16(OpNo, Offset, RL78::fixup_RL78_OPlowW, RL78::fixup_RL78_ABS16U);
+    lowWord(OpNo, Offset, RL78::fixup_RL78_ABS16U, RL78::fixup_RL78_DIR16U_RAM);
   }
   // A !addr16 operand read as a word.
   void absWord(unsigned OpNo, unsigned Offset) {
-    field16(OpNo, Offset, RL78::fixup_RL78_OPlowW, RL78::fixup_RL78_ABS16UW);
+    lowWord(OpNo, Offset, RL78::fixup_RL78_ABS16UW,
+            RL78::fixup_RL78_DIR16UW_RAM);
+  }
+  // An ES:!addr16 operand read as a byte or a word: an offset in the segment.
+  void esAbsByte(unsigned OpNo, unsigned Offset) {
+    lowWord(OpNo, Offset, RL78::fixup_RL78_ABS16U, RL78::fixup_RL78_DIR20U_16);
+  }
+  void esAbsWord(unsigned OpNo, unsigned Offset) {
+    lowWord(OpNo, Offset, RL78::fixup_RL78_ABS16UW,
+            RL78::fixup_RL78_DIR20UW_16);
   }
 
   // The short address byte of the register operand OpNo.
   uint8_t regSaddr(unsigned OpNo) {
-    int Byte = getRegSaddr(getReg(OpNo));
+    int Byte = getRegSaddr(MRI, getReg(OpNo));
     if (Byte < 0)
       fail(ErrIllegalRegister);
     return Byte < 0 ? 0 : Byte;
   }
   // The SFR byte of the special register operand OpNo.
   uint8_t sfrRegByte(unsigned OpNo) {
-    int Byte = getSfrRegisterByte(getReg(OpNo));
+    int Byte = getSfrRegisterByte(MRI, getReg(OpNo));
     if (Byte < 0)
       fail(ErrIllegalRegister);
     return Byte < 0 ? 0 : Byte;
   }
+  // The SFR byte of PSW.
+  uint8_t pswByte() const { return getSfrRegisterByte(MRI, RL78::PSW); }
   // The byte of a literal SFR address operand. Word accesses need an even
   // address.
   uint8_t sfrAddr(unsigned OpNo, const char *RangeMsg, bool Word = false);
@@ -560,7 +582,7 @@ void InstEncoder::encodeALU(unsigned Opcode) {
     // Operand Src is ES, the address follows it.
     expectReg(0, RL78::R1);
     set({0x11, uint8_t(G | 0x0F), 0, 0});
-    absByte(Src + 1, 2);
+    esAbsByte(Src + 1, 2);
     return;
 
   case RL78::ADD_r_memHL:
@@ -646,7 +668,7 @@ void InstEncoder::encodeALU(unsigned Opcode) {
 
   case RL78::CMP_r_r: {
     unsigned Op0 = getReg(0), Op1 = getReg(1);
-    int Idx0 = getByteRegIndex(Op0), Idx1 = getByteRegIndex(Op1);
+    int Idx0 = getByteRegIndex(MRI, Op0), Idx1 = getByteRegIndex(MRI, Op1);
     if (Op1 == RL78::R1) {
       if (Idx0 < 0)
         fail(ErrIllegalRegister);
@@ -664,7 +686,8 @@ void InstEncoder::encodeALU(unsigned Opcode) {
   default: {
     // The register-register forms: op0 = op1 (untied) op op2.
     unsigned Dst = getReg(0), Source = getReg(2);
-    int DstIdx = getByteRegIndex(Dst), SrcIdx = getByteRegIndex(Source);
+    int DstIdx = getByteRegIndex(MRI, Dst),
+        SrcIdx = getByteRegIndex(MRI, Source);
     if (Dst == RL78::R1 && Source == RL78::R1) {
       set({0x61, uint8_t(G + 1)});
     } else if (Dst == RL78::R1 && SrcIdx >= 0) {
@@ -737,7 +760,7 @@ void InstEncoder::encodeALUWord(unsigned Opcode) {
   case RL78::SUBWC_r_r:
   case RL78::SUBWC_r_rr: {
     expectReg(0, RL78::RP0);
-    int Pair = getPairIndex(getReg(2));
+    int Pair = getPairIndex(MRI, getReg(2));
     if (Pair >= 0)
       set({uint8_t(Wr + 1 + 2 * Pair)});
     else
@@ -748,7 +771,7 @@ void InstEncoder::encodeALUWord(unsigned Opcode) {
   case RL78::CMPW_rp_rp:
   case RL78::CMPW_rp_rrp: {
     expectReg(0, RL78::RP0);
-    int Pair = getPairIndex(getReg(1));
+    int Pair = getPairIndex(MRI, getReg(1));
     if (Pair == 0)
       set({0x46, 0xF8});
     else if (Pair > 0)
@@ -771,7 +794,7 @@ void InstEncoder::encodeALUWord(unsigned Opcode) {
   case RL78::CMPW_rp_esaddr16:
     expectReg(0, RL78::RP0);
     set({0x11, uint8_t(Wr + 2), 0, 0});
-    absWord(Src + 1, 2);
+    esAbsWord(Src + 1, 2);
     return;
 
   case RL78::ADDW_rp_saddr:
@@ -919,7 +942,7 @@ void InstEncoder::encodeBitOnSfrReg(BitOp Op, unsigned RegOp,
 
 void InstEncoder::encodeBitOnPSW(BitOp Op, unsigned BitOpNo) {
   uint64_t Bit = getImmValue(BitOpNo);
-  set({0x71, uint8_t(Bit * 16 + BitOpCodes[Op][BF_Sfr]), 0xFA});
+  set({0x71, uint8_t(Bit * 16 + BitOpCodes[Op][BF_Sfr]), pswByte()});
 }
 
 void InstEncoder::encodeBitOnHL(BitOp Op, unsigned HLOp, unsigned BitOpNo,
@@ -961,7 +984,7 @@ void InstEncoder::encodeBitTest(unsigned Opcode) {
          sfrRegByte(2), Disp});
     break;
   case RL78::BTBF_PSWi_addr:
-    set({0x31, uint8_t(getImmValue(3) * 16 + (IsBF ? 0x84 : 0x82)), 0xFA,
+    set({0x31, uint8_t(getImmValue(3) * 16 + (IsBF ? 0x84 : 0x82)), pswByte(),
          Disp});
     break;
   case RL78::BTBF_memr:
@@ -1005,7 +1028,7 @@ void InstEncoder::encodeBTCLR(unsigned Opcode) {
     set({0x31, uint8_t(getImmValue(2) * 16 + 0x80), sfrRegByte(1), 0});
     break;
   case RL78::BTCLR_PSWi_addr:
-    set({0x31, uint8_t(getImmValue(2) * 16 + 0x80), 0xFA, 0});
+    set({0x31, uint8_t(getImmValue(2) * 16 + 0x80), pswByte(), 0});
     break;
   case RL78::BTCLR_memr:
     expectReg(2, RL78::RP6);
@@ -1239,7 +1262,7 @@ void InstEncoder::encode() {
   case RL78::DEC_r:
   case RL78::DEC_rr: {
     bool IsInc = Opcode == RL78::INC_r || Opcode == RL78::INC_rr;
-    int Idx = getByteRegIndex(getReg(0));
+    int Idx = getByteRegIndex(MRI, getReg(0));
     if (Idx >= 0)
       set({uint8_t((IsInc ? 0x80 : 0x90) + Idx)});
     else
@@ -1255,7 +1278,7 @@ void InstEncoder::encode() {
     uint8_t Base = (Opcode == RL78::CLRB_r || Opcode == RL78::CLRB_rr)   ? 0xF0
                    : (Opcode == RL78::ONEB_r || Opcode == RL78::ONEB_rr) ? 0xE0
                                                                          : 0xD0;
-    int Idx = getByteRegIndex(getReg(0));
+    int Idx = getByteRegIndex(MRI, getReg(0));
     if (Idx >= 0 && Idx <= 3)
       set({uint8_t(Base + Idx)});
     else
@@ -1285,7 +1308,7 @@ void InstEncoder::encode() {
     field16(1, 2, RL78::fixup_RL78_DIR20U_16);
     return;
   case RL78::CMP0_esaddr16:
-    absByte(1, 2);
+    esAbsByte(1, 2);
     return;
   case RL78::INC_memri:
   case RL78::DEC_memri:
@@ -1306,7 +1329,7 @@ void InstEncoder::encode() {
   case RL78::DECW_rp:
   case RL78::DECW_rrp: {
     bool IsInc = Opcode == RL78::INCW_rp || Opcode == RL78::INCW_rrp;
-    int Pair = getPairIndex(getReg(0));
+    int Pair = getPairIndex(MRI, getReg(0));
     if (Pair >= 0)
       set({uint8_t((IsInc ? 0xA1 : 0xB1) + 2 * Pair)});
     else
@@ -1339,7 +1362,7 @@ void InstEncoder::encode() {
   // 8-bit moves.
   case RL78::MOV_r_imm:
   case RL78::MOV_rr_imm: {
-    int Idx = getByteRegIndex(getReg(0));
+    int Idx = getByteRegIndex(MRI, getReg(0));
     if (Idx >= 0) {
       set({uint8_t(0x50 + Idx), 0});
       field8(1, 1, RL78::fixup_RL78_DIR8U);
@@ -1374,7 +1397,7 @@ void InstEncoder::encode() {
     // MOV A, A does not exist: 0x61 and 0x71 are escape bytes.
     bool ToA = Opcode == RL78::MOV_A_r;
     expectReg(ToA ? 0 : 1, RL78::R1);
-    int Idx = getByteRegIndex(getReg(ToA ? 1 : 0));
+    int Idx = getByteRegIndex(MRI, getReg(ToA ? 1 : 0));
     if (Idx < 0 || Idx == 1)
       fail(ErrIllegalRegister);
     set({uint8_t((ToA ? 0x60 : 0x70) + (Idx < 0 ? 0 : Idx))});
@@ -1383,7 +1406,7 @@ void InstEncoder::encode() {
   case RL78::LOAD8_rlo_saddr:
   case RL78::MOV_rlo_saddr: {
     static const uint8_t Ops[] = {0xD8, 0x8D, 0xF8, 0xE8};
-    int Idx = getByteRegIndex(getReg(0));
+    int Idx = getByteRegIndex(MRI, getReg(0));
     if (Idx < 0 || Idx > 3) {
       fail(ErrIllegalRegister);
       return;
@@ -1391,7 +1414,7 @@ void InstEncoder::encode() {
     if (Opcode == RL78::MOV_rlo_saddr) {
       // A bank 0 register is the register of the current bank, not its
       // image in bank 0: use MOV r, A and MOV A, r where they exist.
-      int SrcIdx = getByteRegIndex(getReg(1));
+      int SrcIdx = getByteRegIndex(MRI, getReg(1));
       if (SrcIdx == 1 && Idx != 1)
         set({uint8_t(0x70 + Idx)});
       else if (Idx == 1 && SrcIdx >= 0 && SrcIdx != 1)
@@ -1405,7 +1428,7 @@ void InstEncoder::encode() {
     return;
   }
   case RL78::MOV_saddr_A: {
-    int Idx = getByteRegIndex(getReg(0));
+    int Idx = getByteRegIndex(MRI, getReg(0));
     if (Idx >= 0 && Idx != 1)
       set({uint8_t(0x70 + Idx)});
     else
@@ -1443,7 +1466,7 @@ void InstEncoder::encode() {
   case RL78::MOV_r_esaddr16: {
     // X, A, C, B.
     static const uint8_t Ops[] = {0xD9, 0x8F, 0xF9, 0xE9};
-    int Idx = getByteRegIndex(getReg(0));
+    int Idx = getByteRegIndex(MRI, getReg(0));
     if (Idx < 0 || Idx > 3) {
       fail(ErrIllegalRegister);
       return;
@@ -1612,7 +1635,7 @@ void InstEncoder::encode() {
   case RL78::MOVW_rp_imm:
   case RL78::MOVW_rrp_imm:
   case RL78::HI16_rp_addr: {
-    int Pair = getPairIndex(getReg(0));
+    int Pair = getPairIndex(MRI, getReg(0));
     if (Pair >= 0) {
       set({uint8_t(0x30 + 2 * Pair), 0, 0});
       field16(1, 1, RL78::fixup_RL78_DIR16U);
@@ -1635,7 +1658,8 @@ void InstEncoder::encode() {
     field16(1, 2, RL78::fixup_RL78_DIR16U);
     return;
   case RL78::MOVW_sp_imm:
-    absWord(1, 2);
+    // #word, not an address.
+    lowWord(1, 2, RL78::fixup_RL78_ABS16UW, RL78::fixup_RL78_DIR16U);
     return;
   case RL78::MOVW_AX_rp:
   case RL78::MOVW_rp_AX: {
@@ -1644,7 +1668,7 @@ void InstEncoder::encode() {
       return;
     }
     bool ToAX = Opcode == RL78::MOVW_AX_rp;
-    int Pair = getPairIndex(getReg(ToAX ? 1 : 0));
+    int Pair = getPairIndex(MRI, getReg(ToAX ? 1 : 0));
     expectReg(ToAX ? 0 : 1, RL78::RP0);
     if (Pair < 0)
       fail(ErrIllegalRegister);
@@ -1653,7 +1677,7 @@ void InstEncoder::encode() {
   }
   case RL78::XCHW_AX_rp: {
     // XCHW AX, AX does not exist: 0x31 is the shift and bit-test escape.
-    int Pair = getPairIndex(getReg(1));
+    int Pair = getPairIndex(MRI, getReg(1));
     expectReg(0, RL78::RP0);
     if (Pair <= 0)
       fail(ErrIllegalRegister);
@@ -1677,7 +1701,7 @@ void InstEncoder::encode() {
   case RL78::LOAD16_rp_saddrp:
   case RL78::MOVW_rp_saddrp: {
     static const uint8_t Ops[] = {0xAD, 0xDA, 0xEA, 0xFA};
-    int Pair = getPairIndex(getReg(0));
+    int Pair = getPairIndex(MRI, getReg(0));
     if (Pair < 0) {
       fail(ErrIllegalRegister);
       return;
@@ -1693,7 +1717,7 @@ void InstEncoder::encode() {
   case RL78::LOAD16_rp_abs16:
   case RL78::MOVW_rp_esaddr16: {
     static const uint8_t Ops[] = {0xAF, 0xDB, 0xEB, 0xFB};
-    int Pair = getPairIndex(getReg(0));
+    int Pair = getPairIndex(MRI, getReg(0));
     if (Pair < 0) {
       fail(ErrIllegalRegister);
       return;
@@ -1704,12 +1728,12 @@ void InstEncoder::encode() {
       return;
     }
     set({0x11, Ops[Pair], 0, 0});
-    absWord(2, 2);
+    esAbsWord(2, 2);
     return;
   }
   case RL78::LOAD16_rp_esaddr16:
     expectReg(0, RL78::RP0);
-    absWord(2, 2);
+    esAbsWord(2, 2);
     return;
   case RL78::STORE16_abs16_rp:
     expectReg(1, RL78::RP0);
@@ -1732,7 +1756,7 @@ void InstEncoder::encode() {
     // Only AX reads SP directly; BC, DE and HL load it from its SFR address
     // 0xFFFF8.
     static const uint8_t Ops[] = {0, 0xDB, 0xEB, 0xFB};
-    int Pair = getPairIndex(getReg(0));
+    int Pair = getPairIndex(MRI, getReg(0));
     if (Pair < 0)
       fail(ErrIllegalRegister);
     else if (Pair == 0)
@@ -1762,7 +1786,7 @@ void InstEncoder::encode() {
     return;
   case RL78::PUSH_rp:
   case RL78::POP_rp: {
-    int Pair = getPairIndex(getReg(0));
+    int Pair = getPairIndex(MRI, getReg(0));
     if (Pair < 0) {
       fail(ErrIllegalRegister);
       return;
@@ -1777,7 +1801,7 @@ void InstEncoder::encode() {
   case RL78::XCH_A_rr: {
     expectReg(0, RL78::R1);
     unsigned Other = getReg(3);
-    int Idx = getByteRegIndex(Other);
+    int Idx = getByteRegIndex(MRI, Other);
     if (Other == RL78::R0)
       set({0x08});
     else if (Idx >= 2)
@@ -2058,10 +2082,12 @@ void InstEncoder::encode() {
     return;
   case RL78::CALL_addr16:
   case RL78::CALL_sym16:
-    absByte(0, 1);
+    // !addr16 calls reach 0x00000-0x0FFFF, not the data window.
+    if (checkImm(0, 0, 0xFFFF))
+      absByte(0, 1);
     return;
   case RL78::CALL_rp: {
-    int Pair = getPairIndex(getReg(0));
+    int Pair = getPairIndex(MRI, getReg(0));
     if (Pair < 0) {
       fail(ErrIllegalRegister);
       return;
@@ -2127,8 +2153,11 @@ void InstEncoder::encode() {
     }
     set({0x61, uint8_t(isReg(0, RL78::RP2) ? 0xFE : 0xEE)});
     return;
+  // The count goes to the high nibble: 1..7 for a byte, 1..15 for a word.
   case RL78::SHL_r_i: {
     uint64_t N = getImmValue(2);
+    if (!checkImm(2, 1, 7))
+      return;
     unsigned Reg = getReg(0);
     if (Reg != RL78::R1 && Reg != RL78::R3 && Reg != RL78::R2) {
       fail(ErrIllegalRegister);
@@ -2140,6 +2169,8 @@ void InstEncoder::encode() {
   }
   case RL78::SHLW_r_i: {
     uint64_t N = getImmValue(2);
+    if (!checkImm(2, 1, 15))
+      return;
     if (!isReg(1, RL78::RP0) && !isReg(1, RL78::RP2)) {
       fail(ErrIllegalRegister);
       return;
@@ -2150,18 +2181,22 @@ void InstEncoder::encode() {
   case RL78::SHR_r_i:
   case RL78::SAR_r_i:
     expectReg(0, RL78::R1);
+    if (!checkImm(2, 1, 7))
+      return;
     set({0x31, uint8_t(16 * getImmValue(2) +
                        (Opcode == RL78::SHR_r_i ? 0x0A : 0x0B))});
     return;
   case RL78::SHRW_rp_i:
   case RL78::SARW_rp_i:
     expectReg(1, RL78::RP0);
+    if (!checkImm(2, 1, 15))
+      return;
     set({0x31, uint8_t(16 * getImmValue(2) +
                        (Opcode == RL78::SHRW_rp_i ? 0x0E : 0x0F))});
     return;
   case RL78::BSWAP32_rp: {
     // XCH A, X; XCHW AX, rp; XCH A, X.
-    int Pair = getPairIndex(getReg(1));
+    int Pair = getPairIndex(MRI, getReg(1));
     if (Pair <= 0) {
       fail(ErrIllegalRegister);
       return;

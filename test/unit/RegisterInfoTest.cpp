@@ -109,7 +109,7 @@ TEST_F(RL78RegisterTest, Registers) {
   EXPECT_EQ(TRI.getNumRegs(), 60u);
   for (const TableRecord *R : Regs) {
     const std::vector<std::string> &F = R->Fields;
-    ASSERT_EQ(F.size(), 11u) << "line " << R->Line;
+    ASSERT_EQ(F.size(), 12u) << "line " << R->Line;
     unsigned Reg = std::stoul(F[1]);
     SCOPED_TRACE(F[2]);
     ASSERT_LT(Reg, TRI.getNumRegs());
@@ -145,7 +145,7 @@ TEST_F(RL78RegisterTest, Registers) {
     for (MCRegUnitIterator U(Reg, &TRI); U.isValid(); ++U)
       Units.push_back(std::to_string(*U));
     EXPECT_EQ(Units, words(F[10]));
-    EXPECT_EQ(TRI.getEncodingValue(Reg), 0u);
+    EXPECT_EQ(TRI.getEncodingValue(Reg), std::stoul(F[11], nullptr, 0));
   }
   auto UnitCount = records("units");
   ASSERT_EQ(UnitCount.size(), 1u);

@@ -86,6 +86,60 @@ movw ax, 0xfff21
 mov !0x10000, a
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 mov !0xeffff, #1
+; The other !addr16 forms take the same addresses: reads, read-modify-writes
+; and word stores.
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+mov a, !0x10000
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+mov x, !-1
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+add a, !0xeffff
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+cmp !0x10000, #1
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+inc !0x10000
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+clrb !0x100000
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+set1 !0x10000.1
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+xch a, !0x10000
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+movw ax, !0x10000
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+incw !0xeffff
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+movw !0x10000, ax
+; A call reaches 0x0000-0xffff, which is no window address.
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+call !0x12345
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+call !0xf1234
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+call !-1
+; ES:!addr16 is a 16-bit offset in the segment.
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+add a, es:!0xf1234
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+cmp0 es:!0x10000
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+movw ax, es:!0x10000
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+subw ax, es:!0x10000
+; MOVW SP, #word takes a 16-bit value.
+; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
+movw sp, #0x10000
+; The limits themselves.
+; ENC: mov a, !0xfffff ; encoding: [0x8f,0xff,0xff]
+mov a, !0xffff
+; ENC-NEXT: movw ax, !0xf0000 ; encoding: [0xaf,0x00,0x00]
+movw ax, !0xf0000
+; ENC-NEXT: call !0xffff ; encoding: [0xfd,0xff,0xff]
+call !0xffff
+; ENC-NEXT: add a, es:!0xffff ; encoding: [0x11,0x0f,0xff,0xff]
+add a, es:!0xffff
+; ENC-NEXT: movw sp, #-32768 ; encoding: [0xcb,0xf8,0x00,0x80]
+movw sp, #-32768
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
 mov a, 0x12345[b]
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal operand
