@@ -14,6 +14,7 @@
 #include "RL78ELFStreamer.h"
 #include "RL78InstPrinter.h"
 #include "RL78MCAsmInfo.h"
+#include "RL78MCObjectFileInfo.h"
 #include "RL78TargetStreamer.h"
 #include "TargetInfo/RL78TargetInfo.h"
 #include "llvm/MC/MCAsmBackend.h"
@@ -49,6 +50,14 @@ static MCAsmInfo *createRL78MCAsmInfo(const MCRegisterInfo &MRI,
   unsigned PC = MRI.getDwarfRegNum(RL78::PCreg, true);
   MAI->addInitialFrameState(MCCFIInstruction::createOffset(nullptr, PC, -4));
   return MAI;
+}
+
+static MCObjectFileInfo *
+createRL78MCObjectFileInfo(MCContext &Ctx, bool PIC,
+                           bool LargeCodeModel = false) {
+  MCObjectFileInfo *MOFI = new RL78MCObjectFileInfo();
+  MOFI->initMCObjectFileInfo(Ctx, PIC, LargeCodeModel);
+  return MOFI;
 }
 
 static MCInstrInfo *createRL78MCInstrInfo() {
@@ -94,6 +103,7 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78TargetMC() {
   Target &T = getTheRL78Target();
 
   RegisterMCAsmInfoFn X(T, createRL78MCAsmInfo);
+  TargetRegistry::RegisterMCObjectFileInfo(T, createRL78MCObjectFileInfo);
   TargetRegistry::RegisterMCInstrInfo(T, createRL78MCInstrInfo);
   TargetRegistry::RegisterMCRegInfo(T, createRL78MCRegisterInfo);
   TargetRegistry::RegisterMCSubtargetInfo(T, createRL78MCSubtargetInfo);

@@ -10,10 +10,11 @@
 # RUN: llvm-objdump -s -j .data out | FileCheck %s --check-prefix=DATA
 # RUN: llvm-readelf -h out | FileCheck %s --check-prefix=FLAGS
 
-## b.o's .text is aligned to 4, so func lands at 0x1020.
+## Code needs no alignment: b.o's .text follows a.o's at once, so func lands
+## at 0x101d.
 # CODE:      <_start>:
-# CODE-NEXT: 1000: fc 20 10 00 call !!0x1020
-# CODE-NEXT: 1004: fe 19 00    call $!0x19
+# CODE-NEXT: 1000: fc 1d 10 00 call !!0x101d
+# CODE-NEXT: 1004: fe 16 00    call $!0x16
 # CODE-NEXT: 1007: ef 01       br $0x1
 # CODE-NEXT: 1009: 00          nop
 # CODE:      <near>:
@@ -28,11 +29,11 @@
 # CODE-NEXT: 101a: 61 b4       callt [0x0086]
 # CODE-NEXT: 101c: d7          ret
 # CODE:      <func>:
-# CODE-NEXT: 1020: d7          ret
+# CODE-NEXT: 101d: d7          ret
 
 ## .short %lo16(func), %hi16(func), var2 - var, func; then b.o's var, var2.
 # DATA:      Contents of section .data:
-# DATA-NEXT: fef00 20100000 02002010 34127856
+# DATA-NEXT: fef00 1d100000 02001d10 34127856
 
 # FLAGS: Flags: 0x15748
 
