@@ -169,7 +169,7 @@ cmpw ax, #sym
 ; CHECK-NEXT: cmpw ax, #sym ; encoding: [0x44,A,A]
 ; CHECK-NEXT: fixup A - offset: 1, value: sym, kind: fixup_RL78_DIR16U
 movw 0xfff20, #sym
-; CHECK-NEXT: movw {{.*}}, #sym ; encoding: [0xcb,0x20,A,A]
+; CHECK-NEXT: movw 0xfff20, #sym ; encoding: [0xcb,0x20,A,A]
 ; CHECK-NEXT: fixup A - offset: 2, value: sym, kind: fixup_RL78_DIR16U
 
 ; Short direct addresses.
@@ -223,7 +223,7 @@ bt a.3, $lab
 ; CHECK-NEXT: bt a.3, $lab ; encoding: [0x31,0x33,A]
 ; CHECK-NEXT: fixup A - offset: 2, value: lab, kind: fixup_RL78_DIR8S_PCREL
 bf b.3, $lab
-; CHECK-NEXT: bf {{.*}}.3, $lab ; encoding: [0x31,0x34,0xfb,A]
+; CHECK-NEXT: bf b.3, $lab ; encoding: [0x31,0x34,0xfb,A]
 ; CHECK-NEXT: fixup A - offset: 3, value: lab, kind: fixup_RL78_DIR8S_PCREL
 bt sym.1, $lab
 ; CHECK-NEXT: bt sym.1, $lab ; encoding: [0x31,0x12,A,B]
