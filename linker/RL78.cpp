@@ -19,8 +19,8 @@
 // sequences of relocations that work on a stack: SYM-like types push a value,
 // OP types combine values on the stack, and ABS types pop the result into the
 // relocated field. Sections may be relocated on several threads, so every
-// section gets a stack of its own; the sequences that the assembler writes
-// never span sections.
+// section, allocated or not, gets a stack of its own; the sequences that the
+// assembler writes never span sections.
 //
 //===----------------------------------------------------------------------===//
 
@@ -42,21 +42,6 @@ using namespace lld;
 using namespace lld::elf;
 
 namespace {
-// e_flags fields.
-enum : uint32_t {
-  EF_RL78_CPU_S2_MDA = 0x1,
-  EF_RL78_CPU_S3 = 0x8,
-  EF_RL78_MAA_MASK = 0xC0,
-  EF_RL78_MAA_COMMON = 0x00,
-  EF_RL78_MAA_0 = 0x40,
-  EF_RL78_MAA_1 = 0xC0,
-  EF_RL78_CPU_MASK = 0x300,
-  EF_RL78_CPU_COMMON = 0x000,
-  EF_RL78_CPU_S1 = 0x100,
-  EF_RL78_DOUBLE_MASK = 0xC00,
-  EF_RL78_RODATA_MASK = 0x30000,
-};
-
 using RelocStack = SmallVector<uint64_t, 8>;
 
 class RL78 final : public TargetInfo {
@@ -70,6 +55,8 @@ public:
   void relocate(uint8_t *loc, const Relocation &rel,
                 uint64_t val) const override;
   void relocateAlloc(InputSectionBase &sec, uint8_t *buf) const override;
+  void relocateNonAlloc(InputSection &sec, uint8_t *buf, uint8_t *bufEnd,
+                        function_ref<void()> apply) const override;
 
 private:
   uint64_t checkAndPop(uint8_t *loc, const Relocation &rel, unsigned bits,
@@ -84,8 +71,8 @@ private:
 } // namespace
 
 // The section being relocated on this thread: its stack, and where its
-// contents lie in the output buffer. Sections that relocateAlloc does not see
-// (non-allocated ones, such as debug information) use a stack of the thread.
+// contents lie (in the output buffer, or in the buffer that a compressed debug
+// section is written to before compression).
 namespace {
 struct SectionState {
   InputSectionBase *sec = nullptr;
@@ -95,10 +82,15 @@ struct SectionState {
 };
 } // namespace
 static thread_local SectionState current;
-static thread_local RelocStack threadStack;
 
-static RelocStack &relocStack() {
-  return current.stack ? *current.stack : threadStack;
+// Runs fn with sec, at [begin, end), as the section being relocated.
+static void withSection(InputSectionBase &sec, uint8_t *begin, uint8_t *end,
+                        function_ref<void()> fn) {
+  RelocStack stack;
+  SectionState saved = current;
+  current = {&sec, begin, end, &stack};
+  fn();
+  current = saved;
 }
 
 // The number of bytes that a relocation type reads and writes at its place.
@@ -110,6 +102,7 @@ static unsigned fieldSize(RelType type) {
   case R_RL78_DIR8U_SAD:
   case R_RL78_DIR8UW_SAD:
   case R_RL78_DIR8S_PCREL:
+  case R_RL78_PCREL8:
   case R_RL78_DIR_CALLT:
   case R_RL78_ABS3U:
   case R_RL78_ABS8U:
@@ -125,6 +118,7 @@ static unsigned fieldSize(RelType type) {
   case R_RL78_DIR16U_RAM:
   case R_RL78_DIR16UW_RAM:
   case R_RL78_DIR16S_PCREL:
+  case R_RL78_PCREL16:
   case R_RL78_ABS16U:
   case R_RL78_ABS16UW:
   case R_RL78_ABS20U_16:
@@ -135,6 +129,7 @@ static unsigned fieldSize(RelType type) {
   case R_RL78_ABS20U:
     return 3;
   case R_RL78_DIR32U:
+  case R_RL78_PCREL32:
   case R_RL78_ABS32U:
     return 4;
   default:
@@ -142,33 +137,17 @@ static unsigned fieldSize(RelType type) {
   }
 }
 
-// Checks that the field of a relocation lies inside its section; a corrupt
-// offset must not make the linker write outside the output buffer.
+// Checks that the field of a relocation lies inside the section being
+// relocated; a corrupt offset must not make the linker write outside the
+// output buffer.
 static bool checkFieldInSection(uint8_t *loc, const Relocation &rel) {
+  assert(current.sec && "relocation outside of a section");
   unsigned size = fieldSize(rel.type);
-  if (current.sec) {
-    if (loc >= current.begin && loc <= current.end &&
-        size <= uint64_t(current.end - loc))
-      return true;
-    error(current.sec->getLocation(rel.offset) + ": relocation " +
-          toString(rel.type) + " is out of bounds of its section");
-    return false;
-  }
-  // Non-allocated sections: find the section that holds the place.
-  for (InputSectionBase *d : ctx.inputSections) {
-    auto *isec = dyn_cast<InputSection>(d);
-    if (!isec || !isec->getParent() || (isec->type & SHT_NOBITS))
-      continue;
-    const uint8_t *begin =
-        Out::bufferStart + isec->getParent()->offset + isec->outSecOff;
-    if (begin <= loc && loc < begin + isec->getSize()) {
-      if (size <= uint64_t(begin + isec->getSize() - loc))
-        return true;
-      break;
-    }
-  }
-  error("relocation " + toString(rel.type) +
-        " is out of bounds of its section");
+  if (loc >= current.begin && loc <= current.end &&
+      size <= uint64_t(current.end - loc))
+    return true;
+  error(current.sec->getLocation(loc - current.begin) + ": relocation " +
+        toString(rel.type) + " is out of bounds of its section");
   return false;
 }
 
@@ -247,6 +226,9 @@ RelExpr RL78::getRelExpr(RelType type, const Symbol &s,
   switch (type) {
   case R_RL78_DIR8S_PCREL:
   case R_RL78_DIR16S_PCREL:
+  case R_RL78_PCREL8:
+  case R_RL78_PCREL16:
+  case R_RL78_PCREL32:
   case R_RL78_ABS8S_PCREL:
   case R_RL78_ABS16S_PCREL:
     return R_PC;
@@ -262,16 +244,23 @@ void RL78::writePlt(uint8_t *buf, const Symbol &sym,
 }
 
 void RL78::relocateAlloc(InputSectionBase &sec, uint8_t *buf) const {
-  RelocStack stack;
-  SectionState saved = current;
-  current = {&sec, buf, buf + sec.getSize(), &stack};
-  TargetInfo::relocateAlloc(sec, buf);
-  current = saved;
+  // The relocations of a .eh_frame input section have been moved to their
+  // places in the merged .eh_frame section, and buf is the start of that.
+  InputSectionBase *bounds = &sec;
+  if (auto *eh = dyn_cast<EhInputSection>(&sec))
+    bounds = eh->getParent();
+  withSection(*bounds, buf, buf + bounds->getSize(),
+              [&] { TargetInfo::relocateAlloc(sec, buf); });
+}
+
+void RL78::relocateNonAlloc(InputSection &sec, uint8_t *buf, uint8_t *bufEnd,
+                            function_ref<void()> apply) const {
+  withSection(sec, buf, bufEnd, apply);
 }
 
 uint64_t RL78::checkAndPop(uint8_t *loc, const Relocation &rel, unsigned bits,
                            bool isSigned, uint64_t c) const {
-  RelocStack &stack = relocStack();
+  RelocStack &stack = *current.stack;
   if (stack.empty()) {
     error(getErrorLocation(loc) + "relocation " + toString(rel.type) +
           " is invalid: linker relocation stack is empty, nothing to pop!");
@@ -284,7 +273,7 @@ uint64_t RL78::checkAndPop(uint8_t *loc, const Relocation &rel, unsigned bits,
         reportRangeError(loc, rel, Twine(int64_t(d)), minIntN(bits),
                          maxIntN(bits));
     } else if (bits < 64 && (d >> bits) != 0) {
-      reportRangeError(loc, rel, Twine(d), 0, maxUIntN(bits));
+      reportRangeError(loc, rel, Twine(int64_t(d)), 0, maxUIntN(bits));
     }
   }
   stack.pop_back();
@@ -328,7 +317,7 @@ uint64_t RL78::checkAndConvertMirrorAddr(uint8_t *loc, const Relocation &rel,
   }
   if (v < low || v > high) {
     errorOrWarn(place + "relocation " + toString(rel.type) +
-                " out of MIRROR range: " + Twine(v) + " is not in [" +
+                " out of MIRROR range: " + Twine(int64_t(v)) + " is not in [" +
                 Twine(low) + ", " + Twine(high) + "]");
     return 0;
   }
@@ -340,23 +329,25 @@ uint64_t RL78::checkAndConvertSAddr(uint8_t *loc, const Relocation &rel,
   if ((v >= 0xFE20 && v <= 0xFF1F) || (v >= 0xFFE20 && v <= 0xFFF1F))
     return v;
   error(getErrorLocation(loc) + "relocation " + toString(rel.type) +
-        " out of SADDR(P) range: " + Twine(v) + " is not in [" + Twine(0xFE20) +
-        ", " + Twine(0xFF1F) + "] or [" + Twine(0xFFE20) + ", " +
-        Twine(0xFFF1F) + "]");
+        " out of SADDR(P) range: " + Twine(int64_t(v)) + " is not in [" +
+        Twine(0xFE20) + ", " + Twine(0xFF1F) + "] or [" + Twine(0xFFE20) +
+        ", " + Twine(0xFFF1F) + "]");
   return 0;
 }
 
 uint64_t RL78::checkAndConvertRAM(uint8_t *loc, const Relocation &rel,
                                   uint64_t v) const {
+  // Only a defined symbol gives an address: -y and --trace-symbol put
+  // placeholders for names that no file defines into the symbol table.
   uint64_t low = 0xFEF00;
-  if (Symbol *data = symtab.find("__data"))
+  if (auto *data = dyn_cast_or_null<Defined>(symtab.find("__data")))
     low = data->getVA();
   const uint64_t high = 0xFFEFF;
   if (v >= low && v <= high)
     return v;
   error(getErrorLocation(loc) + "relocation " + toString(rel.type) +
-        " out of RAM range: " + Twine(v) + " is not in [" + Twine(low) + ", " +
-        Twine(high) + "]");
+        " out of RAM range: " + Twine(int64_t(v)) + " is not in [" +
+        Twine(low) + ", " + Twine(high) + "]");
   return 0;
 }
 
@@ -379,14 +370,19 @@ static void write20In32(uint8_t *loc, uint64_t v) {
 }
 
 void RL78::relocate(uint8_t *loc, const Relocation &rel, uint64_t val) const {
-  // Addresses are 32-bit; the framework hands them over sign-extended.
-  const uint64_t v = val & 0xFFFFFFFF;
+  // The framework hands the value over sign-extended from 32 bits, so a
+  // negative S + A fails every unsigned range check.
+  const uint64_t v = val;
   if (!checkFieldInSection(loc, rel))
     return;
-  RelocStack &stack = relocStack();
+  RelocStack &stack = *current.stack;
   auto checkUnsigned = [&](uint64_t max) {
     if (v > max)
-      reportRangeError(loc, rel, Twine(v), 0, max);
+      reportRangeError(loc, rel, Twine(int64_t(v)), 0, max);
+  };
+  auto checkRange = [&](int64_t min, int64_t max) {
+    if (int64_t(v) < min || int64_t(v) > max)
+      reportRangeError(loc, rel, Twine(int64_t(v)), min, max);
   };
 
   switch (rel.type) {
@@ -414,6 +410,7 @@ void RL78::relocate(uint8_t *loc, const Relocation &rel, uint64_t val) const {
     write16le(loc, v & ~1);
     break;
   case R_RL78_DIR32U:
+    checkUnsigned(0xFFFFFFFF);
     write32le(loc, v);
     break;
   case R_RL78_DIR8U_MIR:
@@ -453,6 +450,19 @@ void RL78::relocate(uint8_t *loc, const Relocation &rel, uint64_t val) const {
   }
   case R_RL78_DIR_CALLT:
     *loc = calltOpcode(v);
+    break;
+  // PC-relative data: S + A - P, as a signed or an unsigned value.
+  case R_RL78_PCREL8:
+    checkRange(-0x80, 0xFF);
+    *loc = v;
+    break;
+  case R_RL78_PCREL16:
+    checkRange(-0x8000, 0xFFFF);
+    write16le(loc, v);
+    break;
+  case R_RL78_PCREL32:
+    checkRange(INT32_MIN, UINT32_MAX);
+    write32le(loc, v);
     break;
 
   case R_RL78_ABS3U:
@@ -521,7 +531,7 @@ void RL78::relocate(uint8_t *loc, const Relocation &rel, uint64_t val) const {
     stack.push_back(v & 0xFF);
     break;
   case R_RL78_OPhighW:
-    stack.push_back(v >> 16);
+    stack.push_back((v & 0xFFFFFFFF) >> 16);
     break;
   case R_RL78_OPlowW:
     stack.push_back(v & 0xFFFF);

@@ -41,11 +41,28 @@ unsigned RL78ELFObjectWriter::getRelocType(MCContext &Ctx,
                                            bool IsPCRel) const {
   unsigned Kind = Fixup.getKind();
   if (IsPCRel) {
-    if (Kind == FK_Data_4)
-      return ELF::R_RL78_DIR32U;
-    if (Kind == RL78::fixup_RL78_DIR8S_PCREL)
+    switch (Kind) {
+    // Branch displacements count from the end of the instruction, which is
+    // the end of their field.
+    case RL78::fixup_RL78_DIR8S_PCREL:
       return ELF::R_RL78_DIR8S_PCREL;
-    return ELF::R_RL78_DIR16S_PCREL;
+    case RL78::fixup_RL78_DIR16S_PCREL:
+      return ELF::R_RL78_DIR16S_PCREL;
+    // Other PC-relative values (sym - . in data or in an immediate) count
+    // from the field itself.
+    case FK_Data_1:
+    case RL78::fixup_RL78_DIR8U:
+      return ELF::R_RL78_PCREL8;
+    case FK_Data_2:
+    case RL78::fixup_RL78_DIR16U:
+      return ELF::R_RL78_PCREL16;
+    case FK_Data_4:
+      return ELF::R_RL78_PCREL32;
+    default:
+      Ctx.reportError(Fixup.getLoc(),
+                      "PC-relative value cannot be relocated in this field");
+      return ELF::R_RL78_NOOP;
+    }
   }
 
   switch (Kind) {

@@ -14,6 +14,7 @@
 #include "RL78InstPrinter.h"
 #include "RL78MCTargetDesc.h"
 #include "llvm/ADT/StringExtras.h"
+#include "llvm/BinaryFormat/ELF.h"
 #include "llvm/MC/MCAssembler.h"
 #include "llvm/MC/MCRegister.h"
 #include "llvm/MC/MCSubtargetInfo.h"
@@ -61,27 +62,27 @@ unsigned RL78TargetELFStreamer::computeEFlags(const MCSubtargetInfo &STI) {
 
   // Core type and the S2 multiply/divide/accumulate unit.
   if (CPU == "RL78_S2" && !Features[RL78::FeatureDisableMDA])
-    EFlags |= 0x1;
+    EFlags |= ELF::EF_RL78_CPU_S2_MDA;
   if (CPU == "RL78_S3")
-    EFlags |= 0x8;
+    EFlags |= ELF::EF_RL78_CPU_S3;
 
   // Mirror source (MAA).
   if (!Features[RL78::FeatureMirrorSourceCommon])
-    EFlags |= Features[RL78::FeatureMirrorSourceOne] ? 0xC0 : 0x40;
+    EFlags |= Features[RL78::FeatureMirrorSourceOne] ? ELF::EF_RL78_MAA_1
+                                                     : ELF::EF_RL78_MAA_0;
 
   // CPU type: S1, or any other core.
-  EFlags |= CPU == "RL78_S1" ? 0x100 : 0x300;
+  EFlags |= CPU == "RL78_S1" ? ELF::EF_RL78_CPU_S1 : ELF::EF_RL78_CPU_S2_S3;
 
   // Size of double, and the default function, data and constant-data
   // pointers.
-  EFlags |= 0x15400;
-  if (Features[RL78::Feature64BitDoubles])
-    EFlags |= 0x800;
-  if (Features[RL78::FeatureFarCode])
-    EFlags |= 0x2000;
-  if (Features[RL78::FeatureFarData])
-    EFlags |= 0x8000;
-  if (Features[RL78::FeatureFarROM])
-    EFlags |= 0x20000;
+  EFlags |= Features[RL78::Feature64BitDoubles] ? ELF::EF_RL78_DOUBLE_64
+                                                : ELF::EF_RL78_DOUBLE_32;
+  EFlags |= Features[RL78::FeatureFarCode] ? ELF::EF_RL78_CODE_FAR
+                                           : ELF::EF_RL78_CODE_NEAR;
+  EFlags |= Features[RL78::FeatureFarData] ? ELF::EF_RL78_DATA_FAR
+                                           : ELF::EF_RL78_DATA_NEAR;
+  EFlags |= Features[RL78::FeatureFarROM] ? ELF::EF_RL78_RODATA_FAR
+                                          : ELF::EF_RL78_RODATA_NEAR;
   return EFlags;
 }
