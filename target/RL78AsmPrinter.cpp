@@ -7,17 +7,35 @@
 //===----------------------------------------------------------------------===//
 //
 // This file contains a printer that converts from our internal representation
-// of machine-dependent LLVM code to RL78 assembly.
+// of machine-dependent LLVM code to RL78 assembly. Besides LLVM's generic
+// output it writes the .callt0 table of the functions called through CALLT
+// and the vector label at the start of an interrupt handler, and drops the
+// call-frame pseudo instructions.
 //
 //===----------------------------------------------------------------------===//
 
+#include "MCTargetDesc/RL78InstPrinter.h"
+#include "MCTargetDesc/RL78MCExpr.h"
 #include "RL78.h"
 #include "RL78MCInstLower.h"
 #include "TargetInfo/RL78TargetInfo.h"
+#include "llvm/BinaryFormat/ELF.h"
 #include "llvm/CodeGen/AsmPrinter.h"
+#include "llvm/CodeGen/MachineFunction.h"
+#include "llvm/CodeGen/MachineInstr.h"
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/DataLayout.h"
+#include "llvm/IR/Module.h"
+#include "llvm/MC/MCAsmInfo.h"
+#include "llvm/MC/MCContext.h"
+#include "llvm/MC/MCExpr.h"
 #include "llvm/MC/MCInst.h"
+#include "llvm/MC/MCSectionELF.h"
 #include "llvm/MC/MCStreamer.h"
+#include "llvm/MC/MCSymbol.h"
 #include "llvm/MC/TargetRegistry.h"
+#include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/raw_ostream.h"
 
 using namespace llvm;
 
@@ -31,15 +49,147 @@ public:
 
   StringRef getPassName() const override { return "RL78 Assembly Printer"; }
 
+  const MCExpr *lowerConstant(const Constant *CV) override;
+  void emitStartOfAsmFile(Module &M) override;
+  void emitFunctionBodyStart() override;
   void emitInstruction(const MachineInstr *MI) override;
+  bool PrintAsmOperand(const MachineInstr *MI, unsigned OpNo,
+                       const char *ExtraCode, raw_ostream &O) override;
+  bool PrintAsmMemoryOperand(const MachineInstr *MI, unsigned OpNo,
+                             const char *ExtraCode, raw_ostream &O) override;
+
+  void printOperand(const MachineInstr *MI, unsigned OpNo, raw_ostream &O);
 };
 } // namespace
 
 void RL78AsmPrinter::emitInstruction(const MachineInstr *MI) {
-  RL78MCInstLower MCInstLowering(OutContext, *this);
+  // Frame lowering has accounted for the call frames.
+  if (MI->getOpcode() == RL78::ADJCALLSTACKDOWN ||
+      MI->getOpcode() == RL78::ADJCALLSTACKUP)
+    return;
   MCInst TmpInst;
-  MCInstLowering.lower(MI, TmpInst);
+  LowerRL78MachineInstrToMCInst(MI, TmpInst, *this);
   EmitToStreamer(*OutStreamer, TmpInst);
+}
+
+const MCExpr *RL78AsmPrinter::lowerConstant(const Constant *CV) {
+  // A far view of a near object is the object's own address.
+  if (const auto *CE = dyn_cast<ConstantExpr>(CV))
+    if (CE->getOpcode() == Instruction::AddrSpaceCast)
+      return lowerConstant(CE->getOperand(0));
+  return AsmPrinter::lowerConstant(CV);
+}
+
+void RL78AsmPrinter::emitStartOfAsmFile(Module &M) {
+  auto IsCallt = [](const Function &F) {
+    return !F.isDeclaration() && F.hasFnAttribute("callt");
+  };
+  if (none_of(M, IsCallt))
+    return;
+
+  // One table entry per CALLT function: the label that CALLT instructions
+  // name, and the function's address.
+  MCSection *Section =
+      OutContext.getELFSection(".callt0", ELF::SHT_PROGBITS, ELF::SHF_ALLOC);
+  OutStreamer->pushSection();
+  OutStreamer->switchSection(Section);
+  emitAlignment(Align(2));
+  for (const Function &F : M) {
+    if (!IsCallt(F))
+      continue;
+    MCSymbol *Sym = getSymbol(&F);
+    OutStreamer->emitLabel(OutContext.getOrCreateSymbol("@" + Sym->getName()));
+    OutStreamer->emitValue(MCSymbolRefExpr::create(Sym, OutContext), 2);
+  }
+  OutStreamer->endSection(Section);
+  OutStreamer->popSection();
+}
+
+void RL78AsmPrinter::emitFunctionBodyStart() {
+  const Function &F = MF->getFunction();
+  if (!F.hasFnAttribute("interrupt"))
+    return;
+  uint64_t Value;
+  if (F.getFnAttribute("interrupt").getValueAsString().getAsInteger(0, Value))
+    return;
+  // Bit 0 of the vector address is not part of the label.
+  Value &= 0xFE;
+  if (Value == 0)
+    return;
+  MCSymbol *Vector =
+      OutContext.getOrCreateSymbol("___vector" + Twine(unsigned(Value)));
+  if (Vector->isDefined())
+    report_fatal_error("Redefintion");
+  OutStreamer->emitLabel(Vector);
+}
+
+void RL78AsmPrinter::printOperand(const MachineInstr *MI, unsigned OpNo,
+                                  raw_ostream &O) {
+  const MachineOperand &MO = MI->getOperand(OpNo);
+  bool Closed = false;
+  if (!MO.isReg())
+    Closed = RL78MCExpr::printVariantKind(
+        O, RL78MCExpr::VariantKind(MO.getTargetFlags()));
+
+  switch (MO.getType()) {
+  case MachineOperand::MO_Register:
+    O << StringRef(RL78InstPrinter::getRegisterName(MO.getReg())).lower();
+    break;
+  case MachineOperand::MO_Immediate:
+    O << MO.getImm();
+    break;
+  case MachineOperand::MO_MachineBasicBlock:
+    MO.getMBB()->getSymbol()->print(O, MAI);
+    break;
+  case MachineOperand::MO_ConstantPoolIndex:
+    O << getDataLayout().getPrivateGlobalPrefix() << "CPI"
+      << getFunctionNumber() << '_' << MO.getIndex();
+    break;
+  case MachineOperand::MO_ExternalSymbol:
+    O << MO.getSymbolName();
+    break;
+  case MachineOperand::MO_GlobalAddress:
+    getSymbol(MO.getGlobal())->print(O, MAI);
+    if (MO.getOffset() > 0)
+      O << '+';
+    if (MO.getOffset())
+      O << MO.getOffset();
+    break;
+  case MachineOperand::MO_BlockAddress:
+    GetBlockAddressSymbol(MO.getBlockAddress())->print(O, MAI);
+    break;
+  case MachineOperand::MO_Metadata:
+    MO.print(O);
+    break;
+  default:
+    report_fatal_error("RL78: unsupported inline assembly operand");
+  }
+
+  if (Closed)
+    O << ')';
+}
+
+bool RL78AsmPrinter::PrintAsmOperand(const MachineInstr *MI, unsigned OpNo,
+                                     const char *ExtraCode, raw_ostream &O) {
+  if (ExtraCode && ExtraCode[0]) {
+    if (ExtraCode[1] != 0)
+      return true;
+    if (ExtraCode[0] != 'f' && ExtraCode[0] != 'r')
+      return AsmPrinter::PrintAsmOperand(MI, OpNo, ExtraCode, O);
+  }
+  printOperand(MI, OpNo, O);
+  return false;
+}
+
+bool RL78AsmPrinter::PrintAsmMemoryOperand(const MachineInstr *MI,
+                                           unsigned OpNo, const char *ExtraCode,
+                                           raw_ostream &O) {
+  if (ExtraCode && ExtraCode[0])
+    return true;
+  O << '[';
+  printOperand(MI, OpNo, O);
+  O << ']';
+  return false;
 }
 
 extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78AsmPrinter() {

@@ -6,13 +6,21 @@
 //
 //===----------------------------------------------------------------------===//
 //
-// This file replaces general instruction forms by the shorter forms that
-// the operands allow.
+// The other passes work with general instruction forms: an 8-bit operation
+// on any register, a load through any register pair plus an offset, a branch
+// on any condition. This pass, the last before emission, replaces every
+// instruction for which a shorter or dedicated form applies (A, AX or a
+// bank 0 register; DE or HL as the pointer; a particular condition), so that
+// the encoder and the printer only see the specific forms.
 //
 //===----------------------------------------------------------------------===//
 
 #include "RL78.h"
+#include "llvm/ADT/ArrayRef.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
+#include "llvm/CodeGen/MachineInstrBuilder.h"
+#include "llvm/CodeGen/TargetInstrInfo.h"
+#include "llvm/CodeGen/TargetSubtargetInfo.h"
 
 using namespace llvm;
 
@@ -20,6 +28,184 @@ using namespace llvm;
 #define PASS_NAME "RL78 instruction specialization"
 
 namespace {
+
+/// One candidate replacement of a general opcode.
+struct Specialization {
+  unsigned General;
+  unsigned Specialized;
+  /// Added to the number of results to find the first tested operand
+  /// (register-limit rule).
+  int8_t OperandShift;
+  /// The offset after the pointer must be 0 (pointer rule).
+  bool ZeroOffset;
+  /// The condition operand's value (condition rule).
+  unsigned Imm;
+  ArrayRef<MCPhysReg> FirstSet;
+  ArrayRef<MCPhysReg> SecondSet;
+};
+
+const MCPhysReg Bank0Regs[] = {RL78::R0, RL78::R1, RL78::R2, RL78::R3,
+                               RL78::R4, RL78::R5, RL78::R6, RL78::R7};
+const MCPhysReg Bank0ExceptARegs[] = {RL78::R0, RL78::R2, RL78::R3, RL78::R4,
+                                      RL78::R5, RL78::R6, RL78::R7};
+const MCPhysReg Bank0RPRegs[] = {RL78::RP0, RL78::RP2, RL78::RP4, RL78::RP6};
+const MCPhysReg XACB[] = {RL78::R0, RL78::R1, RL78::R2, RL78::R3};
+const MCPhysReg BCDEHL[] = {RL78::RP2, RL78::RP4, RL78::RP6};
+const MCPhysReg ARegs[] = {RL78::R1};
+const MCPhysReg XRegs[] = {RL78::R0};
+const MCPhysReg AXRegs[] = {RL78::RP0};
+const MCPhysReg DERegs[] = {RL78::RP4};
+const MCPhysReg HLRegs[] = {RL78::RP6};
+const ArrayRef<MCPhysReg> NoRegs;
+
+// Pointer rule: the pointer register is in the first set (loads and stores:
+// the pointer is the first source) or the second (the pointer follows another
+// source); the operand after it is the offset.
+#define POINTER(G, S, Zero, First, Second)                                     \
+  { RL78::G, RL78::S, 0, Zero, 0, First, Second }
+
+const Specialization PointerSpecializations[] = {
+    POINTER(ADD_r_memri, ADD_r_memHL, true, NoRegs, HLRegs),
+    POINTER(ADDC_r_memri, ADDC_r_memHL, true, NoRegs, HLRegs),
+    POINTER(SUB_r_memri, SUB_r_memHL, true, NoRegs, HLRegs),
+    POINTER(SUBC_r_memri, SUBC_r_memHL, true, NoRegs, HLRegs),
+    POINTER(AND_r_memri, AND_r_memHL, true, NoRegs, HLRegs),
+    POINTER(OR_r_memri, OR_r_memHL, true, NoRegs, HLRegs),
+    POINTER(XOR_r_memri, XOR_r_memHL, true, NoRegs, HLRegs),
+    POINTER(CMP_r_memri, CMP_r_memHL, true, NoRegs, HLRegs),
+    POINTER(LOAD16_rp_rpi, LOAD16_rp_memDE, true, DERegs, NoRegs),
+    POINTER(LOAD16_rp_rpi, LOAD16_rp_memHL, true, HLRegs, NoRegs),
+    POINTER(LOAD16_rp_rpi, LOAD16_rp_memDEi, false, DERegs, NoRegs),
+    POINTER(LOAD16_rp_rpi, LOAD16_rp_memHLi, false, HLRegs, NoRegs),
+    POINTER(LOAD8_r_ri, LOAD8_r_memDE, true, DERegs, NoRegs),
+    POINTER(LOAD8_r_ri, LOAD8_r_memHL, true, HLRegs, NoRegs),
+    POINTER(LOAD8_r_ri, LOAD8_r_memDEi, false, DERegs, NoRegs),
+    POINTER(LOAD8_r_ri, LOAD8_r_memHLi, false, HLRegs, NoRegs),
+    POINTER(STORE16_rpi_rp, STORE16_memDE_rp, true, DERegs, NoRegs),
+    POINTER(STORE16_rpi_rp, STORE16_memHL_rp, true, HLRegs, NoRegs),
+    POINTER(STORE16_rpi_rp, STORE16_memDEi_rp, false, DERegs, NoRegs),
+    POINTER(STORE16_rpi_rp, STORE16_memHLi_rp, false, HLRegs, NoRegs),
+    POINTER(STORE8_ri_imm, STORE8_memDEi_imm, false, DERegs, NoRegs),
+    POINTER(STORE8_ri_imm, STORE8_memHLi_imm, false, HLRegs, NoRegs),
+    POINTER(STORE8_ri_r, STORE8_memDE_r, true, DERegs, NoRegs),
+    POINTER(STORE8_ri_r, STORE8_memHL_r, true, HLRegs, NoRegs),
+    POINTER(STORE8_ri_r, STORE8_memDEi_r, false, DERegs, NoRegs),
+    POINTER(STORE8_ri_r, STORE8_memHLi_r, false, HLRegs, NoRegs),
+    POINTER(LOAD16_rp_stack_slot, LOAD16_rp_memHL, true, HLRegs, NoRegs),
+    POINTER(LOAD16_rp_stack_slot, LOAD16_rp_memHLi, false, HLRegs, NoRegs),
+    POINTER(LOAD8_r_stack_slot, LOAD8_r_memHL, true, HLRegs, NoRegs),
+    POINTER(LOAD8_r_stack_slot, LOAD8_r_memHLi, false, HLRegs, NoRegs),
+    POINTER(STORE16_stack_slot_rp, STORE16_memHL_rp, true, HLRegs, NoRegs),
+    POINTER(STORE16_stack_slot_rp, STORE16_memHLi_rp, false, HLRegs, NoRegs),
+    POINTER(STORE8_stack_slot_r, STORE8_memHL_r, true, HLRegs, NoRegs),
+    POINTER(STORE8_stack_slot_r, STORE8_memHLi_r, false, HLRegs, NoRegs),
+    // ES:[rp+offset]: the ES operand comes first, then the base (the second
+    // set places the pointer after it) and the offset.
+    POINTER(LOAD16_rp_esrpi, LOAD16_rp_esmemDE, true, NoRegs, DERegs),
+    POINTER(LOAD16_rp_esrpi, LOAD16_rp_esmemHL, true, NoRegs, HLRegs),
+    POINTER(LOAD16_rp_esrpi, LOAD16_rp_esmemDEi, false, NoRegs, DERegs),
+    POINTER(LOAD16_rp_esrpi, LOAD16_rp_esmemHLi, false, NoRegs, HLRegs),
+    POINTER(STORE16_esrpi_rp, STORE16_esmemDE_rp, true, NoRegs, DERegs),
+    POINTER(STORE16_esrpi_rp, STORE16_esmemHL_rp, true, NoRegs, HLRegs),
+    POINTER(STORE16_esrpi_rp, STORE16_esmemDEi_rp, false, NoRegs, DERegs),
+    POINTER(STORE16_esrpi_rp, STORE16_esmemHLi_rp, false, NoRegs, HLRegs),
+};
+#undef POINTER
+
+// Register-limit rule: operand (results + shift) must be in the first set,
+// the operand after it in the second; an empty set imposes nothing.
+#define LIMITED(G, S, Shift, First, Second)                                    \
+  { RL78::G, RL78::S, Shift, false, 0, First, Second }
+
+const Specialization LimitedRegSpecializations[] = {
+    LIMITED(ADD_r_imm, ADD_A_imm, 0, ARegs, NoRegs),
+    LIMITED(ADDC_r_imm, ADDC_A_imm, 0, ARegs, NoRegs),
+    LIMITED(SUB_r_imm, SUB_A_imm, 0, ARegs, NoRegs),
+    LIMITED(SUBC_r_imm, SUBC_A_imm, 0, ARegs, NoRegs),
+    LIMITED(AND_r_imm, AND_A_imm, 0, ARegs, NoRegs),
+    LIMITED(OR_r_imm, OR_A_imm, 0, ARegs, NoRegs),
+    LIMITED(XOR_r_imm, XOR_A_imm, 0, ARegs, NoRegs),
+    LIMITED(CMP_r_imm, CMP_A_imm, 0, ARegs, NoRegs),
+    LIMITED(XCH_A_r, XCH_A_X, 0, ARegs, XRegs),
+    LIMITED(XCH_A_r, XCH_A_rr, 0, ARegs, Bank0ExceptARegs),
+    LIMITED(AND1_cy_r, AND1_cy_A, 0, ARegs, NoRegs),
+    LIMITED(OR1_cy_r, OR1_cy_A, 0, ARegs, NoRegs),
+    LIMITED(XOR1_cy_r, XOR1_cy_A, 0, ARegs, NoRegs),
+    LIMITED(MOV1_cy_r, MOV1_cy_A, 0, ARegs, NoRegs),
+    LIMITED(MOV1_r_cy, MOV1_A_cy, 0, ARegs, NoRegs),
+    LIMITED(SET1_r, SET1_A, 0, ARegs, NoRegs),
+    LIMITED(CLR1_r, CLR1_A, 0, ARegs, NoRegs),
+    LIMITED(BTBF_r, BTBF_A, 2, ARegs, NoRegs),
+    LIMITED(BTCLR_r, BTCLR_A, 2, ARegs, NoRegs),
+    LIMITED(CLRB_r, CLRB_rr, -1, XACB, NoRegs),
+    LIMITED(ONEB_r, ONEB_rr, -1, XACB, NoRegs),
+    LIMITED(CMP0_r, CMP0_rr, 0, XACB, NoRegs),
+    LIMITED(INC_r, INC_rr, 0, Bank0Regs, NoRegs),
+    LIMITED(DEC_r, DEC_rr, 0, Bank0Regs, NoRegs),
+    LIMITED(INCW_rp, INCW_rrp, 0, Bank0RPRegs, NoRegs),
+    LIMITED(DECW_rp, DECW_rrp, 0, Bank0RPRegs, NoRegs),
+    LIMITED(ADDW_rp_rp, ADDW_rp_rrp, 0, AXRegs, Bank0RPRegs),
+    LIMITED(ADDWC_r_r, ADDWC_r_rr, 0, AXRegs, Bank0RPRegs),
+    LIMITED(SUBW_rp_rp, SUBW_rp_rrp, 0, AXRegs, Bank0RPRegs),
+    LIMITED(SUBWC_r_r, SUBWC_r_rr, 0, AXRegs, Bank0RPRegs),
+    LIMITED(CMPW_rp_rp, CMPW_rp_rrp, 0, AXRegs, BCDEHL),
+    LIMITED(MOV_r_imm, MOV_rr_imm, -1, Bank0Regs, NoRegs),
+    LIMITED(MOVW_rp_imm, MOVW_rrp_imm, -1, Bank0RPRegs, NoRegs),
+    LIMITED(MOVW_rp_sp, MOVW_AX_sp, -1, AXRegs, NoRegs),
+    LIMITED(MOVW_AX_saddrp, MOVW_AX_rp, -1, AXRegs, BCDEHL),
+};
+#undef LIMITED
+
+// Condition rule: B_cc on one condition.
+#define CONDITION(S, CC)                                                       \
+  { RL78::B_cc, RL78::S, 0, false, RL78CC::CC, NoRegs, NoRegs }
+
+const Specialization ConditionSpecializations[] = {
+    CONDITION(B_BNH, NH), CONDITION(B_BC, C),   CONDITION(B_BNC, NC),
+    CONDITION(B_BZ, Z),   CONDITION(B_BNZ, NZ),
+};
+#undef CONDITION
+
+using Predicate = bool (*)(const MachineInstr &, const Specialization &);
+
+static bool isInSet(const MachineOperand &MO, ArrayRef<MCPhysReg> Set) {
+  return MO.isReg() && is_contained(Set, MO.getReg());
+}
+
+/// Pointer rule.
+static bool isAMemDEHLOp(const MachineInstr &MI, const Specialization &S) {
+  unsigned D = MI.getDesc().getNumDefs();
+  unsigned PtrIdx = !S.FirstSet.empty() && S.SecondSet.empty() ? D : D + 1;
+  if (PtrIdx + 1 >= MI.getNumOperands())
+    return false;
+  const MachineOperand &Ptr = MI.getOperand(PtrIdx);
+  const MachineOperand &Offset = MI.getOperand(PtrIdx + 1);
+  if (!isInSet(Ptr, S.FirstSet) && !isInSet(Ptr, S.SecondSet))
+    return false;
+  return Offset.isImm() && (!S.ZeroOffset || Offset.getImm() == 0);
+}
+
+/// Register-limit rule.
+static bool isLimitedOp(const MachineInstr &MI, const Specialization &S) {
+  int I = int(MI.getDesc().getNumDefs()) + S.OperandShift;
+  if (I < 0)
+    return false;
+  if (!S.FirstSet.empty() && (unsigned(I) >= MI.getNumOperands() ||
+                              !isInSet(MI.getOperand(I), S.FirstSet)))
+    return false;
+  if (!S.SecondSet.empty() && (unsigned(I) + 1 >= MI.getNumOperands() ||
+                               !isInSet(MI.getOperand(I + 1), S.SecondSet)))
+    return false;
+  return true;
+}
+
+/// Condition rule.
+static bool isMatchingEnumImmOp(const MachineInstr &MI,
+                                const Specialization &S) {
+  return MI.getNumOperands() > 1 && MI.getOperand(1).isImm() &&
+         MI.getOperand(1).getImm() == S.Imm;
+}
+
 class RL78InstructionSpecializationPass : public MachineFunctionPass {
 public:
   static char ID;
@@ -32,6 +218,11 @@ public:
   StringRef getPassName() const override { return PASS_NAME; }
 
   bool runOnMachineFunction(MachineFunction &MF) override;
+
+private:
+  bool iterateMatches(MachineInstr &MI, MachineBasicBlock &MBB,
+                      const TargetInstrInfo &TII,
+                      ArrayRef<Specialization> Table, Predicate Matches);
 };
 } // namespace
 
@@ -40,9 +231,47 @@ char RL78InstructionSpecializationPass::ID = 0;
 INITIALIZE_PASS(RL78InstructionSpecializationPass, DEBUG_TYPE, PASS_NAME, false,
                 false)
 
+bool RL78InstructionSpecializationPass::iterateMatches(
+    MachineInstr &MI, MachineBasicBlock &MBB, const TargetInstrInfo &TII,
+    ArrayRef<Specialization> Table, Predicate Matches) {
+  for (const Specialization &S : Table) {
+    if (S.General != MI.getOpcode() || !Matches(MI, S))
+      continue;
+    // The same operands, explicit and implicit, in the same order.
+    MachineFunction &MF = *MBB.getParent();
+    MachineInstr *New = MF.CreateMachineInstr(
+        TII.get(S.Specialized), MI.getDebugLoc(), /*NoImplicit=*/true);
+    for (const MachineOperand &MO : MI.operands())
+      New->addOperand(MF, MO);
+    New->setMemRefs(MF, MI.memoperands());
+    New->setFlags(MI.getFlags());
+    MBB.insert(MI.getIterator(), New);
+    return true;
+  }
+  return false;
+}
+
 bool RL78InstructionSpecializationPass::runOnMachineFunction(
     MachineFunction &MF) {
-  return false;
+  const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
+  bool Changed = false;
+  for (MachineBasicBlock &MBB : MF) {
+    if (MBB.getFirstNonDebugInstr() == MBB.end())
+      continue;
+    SmallVector<MachineInstr *, 16> Replaced;
+    for (MachineInstr &MI : MBB) {
+      if (iterateMatches(MI, MBB, TII, PointerSpecializations, isAMemDEHLOp) ||
+          iterateMatches(MI, MBB, TII, LimitedRegSpecializations,
+                         isLimitedOp) ||
+          iterateMatches(MI, MBB, TII, ConditionSpecializations,
+                         isMatchingEnumImmOp))
+        Replaced.push_back(&MI);
+    }
+    for (MachineInstr *MI : Replaced)
+      MI->eraseFromParent();
+    Changed |= !Replaced.empty();
+  }
+  return Changed;
 }
 
 FunctionPass *llvm::createRL78InstructionSpecializationPass() {

@@ -13,21 +13,25 @@
 
 #include "RL78MCInstLower.h"
 #include "MCTargetDesc/RL78MCExpr.h"
+#include "RL78.h"
 #include "llvm/CodeGen/AsmPrinter.h"
 #include "llvm/CodeGen/MachineBasicBlock.h"
 #include "llvm/CodeGen/MachineInstr.h"
+#include "llvm/MC/MCContext.h"
 #include "llvm/MC/MCExpr.h"
 #include "llvm/MC/MCInst.h"
+#include "llvm/MC/MCInstrInfo.h"
 #include "llvm/Support/ErrorHandling.h"
+#include "llvm/Target/TargetMachine.h"
 
 using namespace llvm;
 
-// A symbol operand with its offset, wrapped in the address-half modifier that
-// its target flag names.
+// A symbol operand, with its offset where the operand kind has one, wrapped
+// in the address-part modifier that its target flags name.
 static MCOperand lowerSymbolOperand(const MachineOperand &MO, MCSymbol *Sym,
                                     MCContext &Ctx) {
   const MCExpr *Expr = MCSymbolRefExpr::create(Sym, Ctx);
-  if (!MO.isMBB() && MO.getOffset() != 0)
+  if (!MO.isMBB() && !MO.isJTI() && MO.getOffset() != 0)
     Expr = MCBinaryExpr::createAdd(
         Expr, MCConstantExpr::create(MO.getOffset(), Ctx), Ctx);
   if (unsigned Flags = MO.getTargetFlags())
@@ -35,7 +39,8 @@ static MCOperand lowerSymbolOperand(const MachineOperand &MO, MCSymbol *Sym,
   return MCOperand::createExpr(Expr);
 }
 
-bool RL78MCInstLower::lowerOperand(const MachineOperand &MO,
+bool RL78MCInstLower::lowerOperand(const MachineInstr &MI,
+                                   const MachineOperand &MO,
                                    MCOperand &MCOp) const {
   switch (MO.getType()) {
   case MachineOperand::MO_Register:
@@ -49,12 +54,23 @@ bool RL78MCInstLower::lowerOperand(const MachineOperand &MO,
   case MachineOperand::MO_MachineBasicBlock:
     MCOp = lowerSymbolOperand(MO, MO.getMBB()->getSymbol(), Ctx);
     return true;
-  case MachineOperand::MO_GlobalAddress:
-    MCOp = lowerSymbolOperand(MO, Printer.getSymbol(MO.getGlobal()), Ctx);
+  case MachineOperand::MO_GlobalAddress: {
+    MCSymbol *Sym = Printer.getSymbol(MO.getGlobal());
+    // A CALLT call refers to the function's entry in the .callt0 table.
+    if (MI.getOpcode() == RL78::CALLT_addr5)
+      Sym = Ctx.getOrCreateSymbol("@" + Sym->getName());
+    MCOp = lowerSymbolOperand(MO, Sym, Ctx);
     return true;
+  }
   case MachineOperand::MO_ExternalSymbol:
     MCOp = lowerSymbolOperand(
         MO, Printer.GetExternalSymbolSymbol(MO.getSymbolName()), Ctx);
+    return true;
+  case MachineOperand::MO_ConstantPoolIndex:
+    MCOp = lowerSymbolOperand(MO, Printer.GetCPISymbol(MO.getIndex()), Ctx);
+    return true;
+  case MachineOperand::MO_JumpTableIndex:
+    MCOp = lowerSymbolOperand(MO, Printer.GetJTISymbol(MO.getIndex()), Ctx);
     return true;
   case MachineOperand::MO_BlockAddress:
     MCOp = lowerSymbolOperand(
@@ -63,7 +79,8 @@ bool RL78MCInstLower::lowerOperand(const MachineOperand &MO,
   case MachineOperand::MO_RegisterMask:
     return false;
   default:
-    report_fatal_error("unsupported RL78 machine operand");
+    report_fatal_error("RL78: unsupported machine operand in " +
+                       Printer.TM.getMCInstrInfo()->getName(MI.getOpcode()));
   }
 }
 
@@ -71,7 +88,12 @@ void RL78MCInstLower::lower(const MachineInstr *MI, MCInst &OutMI) const {
   OutMI.setOpcode(MI->getOpcode());
   for (const MachineOperand &MO : MI->operands()) {
     MCOperand MCOp;
-    if (lowerOperand(MO, MCOp))
+    if (lowerOperand(*MI, MO, MCOp))
       OutMI.addOperand(MCOp);
   }
+}
+
+void llvm::LowerRL78MachineInstrToMCInst(const MachineInstr *MI, MCInst &OutMI,
+                                         AsmPrinter &AP) {
+  RL78MCInstLower(AP.OutContext, AP).lower(MI, OutMI);
 }

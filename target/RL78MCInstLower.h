@@ -27,8 +27,13 @@ public:
       : Ctx(Ctx), Printer(Printer) {}
 
   void lower(const MachineInstr *MI, MCInst &OutMI) const;
-  bool lowerOperand(const MachineOperand &MO, MCOperand &MCOp) const;
+  bool lowerOperand(const MachineInstr &MI, const MachineOperand &MO,
+                    MCOperand &MCOp) const;
 };
+
+/// Fills OutMI with the lowering of MI.
+void LowerRL78MachineInstrToMCInst(const MachineInstr *MI, MCInst &OutMI,
+                                   AsmPrinter &AP);
 
 } // namespace llvm
 
