@@ -11,8 +11,11 @@
 //===----------------------------------------------------------------------===//
 
 #include "RL78.h"
+#include "RL78ISelLowering.h"
+#include "RL78Subtarget.h"
 #include "RL78TargetMachine.h"
 #include "llvm/CodeGen/SelectionDAGISel.h"
+#include "llvm/Support/MathExtras.h"
 
 using namespace llvm;
 
@@ -21,6 +24,8 @@ using namespace llvm;
 
 namespace {
 class RL78DAGToDAGISel : public SelectionDAGISel {
+  const RL78Subtarget *Subtarget = nullptr;
+
 public:
   static char ID;
 
@@ -29,10 +34,36 @@ public:
   explicit RL78DAGToDAGISel(RL78TargetMachine &TM)
       : SelectionDAGISel(ID, TM, TM.getOptLevel()) {}
 
+  bool runOnMachineFunction(MachineFunction &MF) override {
+    Subtarget = &MF.getSubtarget<RL78Subtarget>();
+    return SelectionDAGISel::runOnMachineFunction(MF);
+  }
+
   void Select(SDNode *N) override;
+
+  bool SelectInlineAsmMemoryOperand(const SDValue &Op,
+                                    unsigned ConstraintID,
+                                    std::vector<SDValue> &OutOps) override;
 
 private:
 #include "RL78GenDAGISel.inc"
+
+  bool SelectADDRri(SDValue N, uint64_t MaxOffset, SDValue &Base,
+                    SDValue &Offset);
+  bool SelectADDRri8(SDValue N, SDValue &Base, SDValue &Offset) {
+    return SelectADDRri(N, 255, Base, Offset);
+  }
+  bool SelectADDRri16(SDValue N, SDValue &Base, SDValue &Offset) {
+    return SelectADDRri(N, 65535, Base, Offset);
+  }
+  bool SelectADDRsaddr(SDValue N, SDValue &Addr);
+  bool SelectADDRabs16(SDValue N, SDValue &Addr);
+  bool SelectADDRrp(SDValue N, SDValue &Addr);
+  bool SelectADDRframe(SDValue N, SDValue &Base, SDValue &Offset);
+  bool SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index);
+
+  bool trySelectCLR1(SDNode *N);
+  bool trySelectSET1(SDNode *N);
 };
 } // namespace
 
@@ -40,12 +71,226 @@ char RL78DAGToDAGISel::ID = 0;
 
 INITIALIZE_PASS(RL78DAGToDAGISel, DEBUG_TYPE, PASS_NAME, false, false)
 
+/// Address nodes that have address forms of their own and never serve as a
+/// base register.
+static bool isSymbolicAddress(SDValue N) {
+  switch (N.getOpcode()) {
+  case ISD::TargetGlobalAddress:
+  case ISD::TargetGlobalTLSAddress:
+  case ISD::TargetExternalSymbol:
+  case ISD::TargetBlockAddress:
+  case RL78ISD::LOW8:
+  case RL78ISD::LOW16:
+  case RL78ISD::HI16:
+    return true;
+  default:
+    return false;
+  }
+}
+
+static bool isFrameIndex(SDValue N) {
+  return N.getOpcode() == ISD::FrameIndex ||
+         N.getOpcode() == ISD::TargetFrameIndex;
+}
+
+static bool isExtension(SDValue N) {
+  return N.getOpcode() == ISD::SIGN_EXTEND ||
+         N.getOpcode() == ISD::ZERO_EXTEND;
+}
+
+bool RL78DAGToDAGISel::SelectADDRri(SDValue N, uint64_t MaxOffset,
+                                    SDValue &Base, SDValue &Offset) {
+  if (isFrameIndex(N) || isSymbolicAddress(N))
+    return false;
+  SDLoc DL(N);
+  if (N.getOpcode() == ISD::ADD || N.getOpcode() == ISD::OR) {
+    if (auto *C = dyn_cast<ConstantSDNode>(N.getOperand(1))) {
+      if (isFrameIndex(N.getOperand(0)))
+        return false;
+      // An OR is an addition only when the operands share no bit.
+      uint64_t Value = C->getZExtValue();
+      if (Value > 0 && Value <= MaxOffset &&
+          (N.getOpcode() == ISD::ADD ||
+           CurDAG->haveNoCommonBitsSet(N.getOperand(0), N.getOperand(1)))) {
+        Base = N.getOperand(0);
+        Offset = CurDAG->getTargetConstant(Value, DL, MVT::i16);
+        return true;
+      }
+    }
+  }
+  if (N.getOpcode() == ISD::ADD && isExtension(N.getOperand(1)) &&
+      N.getOperand(1).getOperand(0).getValueType() == MVT::i8)
+    return false;
+  Base = N;
+  Offset = CurDAG->getTargetConstant(0, DL, MVT::i16);
+  return true;
+}
+
+bool RL78DAGToDAGISel::SelectADDRsaddr(SDValue N, SDValue &Addr) {
+  if (N.getOpcode() != RL78ISD::LOW8)
+    return false;
+  Addr = N.getOperand(0);
+  return true;
+}
+
+bool RL78DAGToDAGISel::SelectADDRabs16(SDValue N, SDValue &Addr) {
+  if (N.getOpcode() != RL78ISD::LOW16)
+    return false;
+  SDValue Op = N.getOperand(0);
+  if (Op.getOpcode() == ISD::TargetGlobalAddress) {
+    Addr = Op;
+    return true;
+  }
+  if (auto *C = dyn_cast<ConstantSDNode>(Op)) {
+    Addr = CurDAG->getTargetConstant(C->getZExtValue(), SDLoc(N), MVT::i16);
+    return true;
+  }
+  return false;
+}
+
+bool RL78DAGToDAGISel::SelectADDRrp(SDValue N, SDValue &Addr) {
+  if (isFrameIndex(N) || isSymbolicAddress(N))
+    return false;
+  Addr = N;
+  return true;
+}
+
+bool RL78DAGToDAGISel::SelectADDRframe(SDValue N, SDValue &Base,
+                                       SDValue &Offset) {
+  SDLoc DL(N);
+  EVT PtrVT = TLI->getPointerTy(CurDAG->getDataLayout());
+  if (auto *FI = dyn_cast<FrameIndexSDNode>(N)) {
+    Base = CurDAG->getTargetFrameIndex(FI->getIndex(), PtrVT);
+    Offset = CurDAG->getTargetConstant(0, DL, MVT::i16);
+    return true;
+  }
+  if (N.getOpcode() != ISD::ADD && N.getOpcode() != ISD::OR)
+    return false;
+  auto *FI = dyn_cast<FrameIndexSDNode>(N.getOperand(0));
+  auto *C = dyn_cast<ConstantSDNode>(N.getOperand(1));
+  if (!FI || !C || C->getZExtValue() > 65535)
+    return false;
+  Base = CurDAG->getTargetFrameIndex(FI->getIndex(), PtrVT);
+  Offset = CurDAG->getTargetConstant(C->getZExtValue(), DL, MVT::i16);
+  return true;
+}
+
+bool RL78DAGToDAGISel::SelectADDRrr(SDValue N, SDValue &Base,
+                                    SDValue &Index) {
+  if (N.getOpcode() != ISD::ADD || !isExtension(N.getOperand(1)))
+    return false;
+  SDValue Src = N.getOperand(1).getOperand(0);
+  // The index register of [HL+B] and [HL+C] is a byte, used unsigned.
+  if (Src.getValueType() != MVT::i8 ||
+      N.getOperand(1).getOpcode() != ISD::ZERO_EXTEND)
+    return false;
+  Base = N.getOperand(0);
+  Index = Src;
+  return true;
+}
+
+bool RL78DAGToDAGISel::trySelectCLR1(SDNode *N) {
+  auto *C = dyn_cast<ConstantSDNode>(N->getOperand(1));
+  if (!C || N->getValueType(0) != MVT::i8)
+    return false;
+  unsigned Byte = C->getZExtValue() & 0xff;
+  unsigned Cleared = ~Byte & 0xff;
+  if (Byte == 0xff || !isPowerOf2_32(Cleared))
+    return false;
+  SDLoc DL(N);
+  SDValue New = CurDAG->getNode(
+      RL78ISD::CLR1, DL, MVT::i8, N->getOperand(0),
+      CurDAG->getTargetConstant(Log2_32(Cleared), DL, MVT::i8));
+  ReplaceNode(N, New.getNode());
+  SelectCode(New.getNode());
+  return true;
+}
+
+bool RL78DAGToDAGISel::trySelectSET1(SDNode *N) {
+  auto *C = dyn_cast<ConstantSDNode>(N->getOperand(1));
+  if (!C || N->getValueType(0) != MVT::i8)
+    return false;
+  unsigned Byte = C->getZExtValue() & 0xff;
+  if (!isPowerOf2_32(Byte))
+    return false;
+  SDLoc DL(N);
+  SDValue New = CurDAG->getNode(
+      RL78ISD::SET1, DL, MVT::i8, N->getOperand(0),
+      CurDAG->getTargetConstant(Log2_32(Byte), DL, MVT::i8));
+  ReplaceNode(N, New.getNode());
+  SelectCode(New.getNode());
+  return true;
+}
+
 void RL78DAGToDAGISel::Select(SDNode *N) {
   if (N->isMachineOpcode()) {
     N->setNodeId(-1);
     return;
   }
+
+  SDLoc DL(N);
+  switch (N->getOpcode()) {
+  case ISD::FrameIndex: {
+    int FI = cast<FrameIndexSDNode>(N)->getIndex();
+    EVT VT = N->getValueType(0);
+    SDValue TFI = CurDAG->getTargetFrameIndex(FI, VT);
+    CurDAG->SelectNodeTo(N, RL78::MOVW_rp_stack_slot, VT, TFI,
+                         CurDAG->getTargetConstant(0, DL, MVT::i16));
+    return;
+  }
+  case ISD::BUILD_PAIR: {
+    EVT VT = N->getValueType(0);
+    SDValue Ops[] = {
+        CurDAG->getTargetConstant(RL78::RL78RPRegsRegClassID, DL, MVT::i32),
+        N->getOperand(0),
+        CurDAG->getTargetConstant(RL78::sub_lo, DL, MVT::i32),
+        N->getOperand(1),
+        CurDAG->getTargetConstant(RL78::sub_hi, DL, MVT::i32)};
+    CurDAG->SelectNodeTo(N, TargetOpcode::REG_SEQUENCE, VT, Ops);
+    return;
+  }
+  case ISD::AND:
+    if (trySelectCLR1(N))
+      return;
+    break;
+  case ISD::OR:
+    if (trySelectSET1(N))
+      return;
+    break;
+  default:
+    break;
+  }
+
   SelectCode(N);
+}
+
+bool RL78DAGToDAGISel::SelectInlineAsmMemoryOperand(
+    const SDValue &Op, unsigned ConstraintID, std::vector<SDValue> &OutOps) {
+  if (ConstraintID != InlineAsm::Constraint_m)
+    return true;
+  if (Op.getOpcode() == ISD::ADD && isExtension(Op.getOperand(1))) {
+    OutOps.push_back(Op.getOperand(0));
+    OutOps.push_back(Op.getOperand(1));
+    return false;
+  }
+  SDValue Base, Offset;
+  if (SelectADDRri(Op, 256, Base, Offset)) {
+    OutOps.push_back(Base);
+    OutOps.push_back(Offset);
+    return false;
+  }
+  switch (Op.getOpcode()) {
+  case ISD::TargetGlobalAddress:
+  case ISD::TargetGlobalTLSAddress:
+  case ISD::TargetBlockAddress:
+  case ISD::TargetExternalSymbol:
+  case RL78ISD::LOW8:
+  case RL78ISD::HI16:
+    return true;
+  default:
+    OutOps.push_back(Op);
+    return false;
+  }
 }
 
 FunctionPass *llvm::createRL78ISelDag(RL78TargetMachine &TM) {

@@ -6,19 +6,35 @@
 //
 //===----------------------------------------------------------------------===//
 //
-// This file implements the RL78TargetLowering class.
+// This file implements the RL78TargetLowering class: the calling convention,
+// argument, return and call lowering, the legalization setup and the custom
+// lowering of operations.
 //
 //===----------------------------------------------------------------------===//
 
 #include "RL78ISelLowering.h"
 #include "RL78.h"
+#include "RL78MachineFunctionInfo.h"
 #include "RL78Subtarget.h"
+#include "llvm/CodeGen/CallingConvLower.h"
+#include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
+#include "llvm/CodeGen/MachineJumpTableInfo.h"
+#include "llvm/CodeGen/MachineRegisterInfo.h"
+#include "llvm/CodeGen/SelectionDAG.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
 #include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/KnownBits.h"
+#include "llvm/Target/TargetMachine.h"
 
 using namespace llvm;
 
 #define DEBUG_TYPE "rl78-lower"
+
+//===----------------------------------------------------------------------===//
+// Lowering setup
+//===----------------------------------------------------------------------===//
 
 RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
                                        const RL78Subtarget &STI)
@@ -27,27 +43,544 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   addRegisterClass(MVT::i16, &RL78::RL78RPRegsRegClass);
   computeRegisterProperties(STI.getRegisterInfo());
 
+  setBooleanContents(UndefinedBooleanContent);
+  setSchedulingPreference(Sched::ILP);
   setStackPointerRegisterToSaveRestore(RL78::SPreg);
   setMinFunctionAlignment(Align(1));
   setPrefFunctionAlignment(Align(1));
+
+  const MVT PtrVT = MVT::i16;
+  for (unsigned Opc : {ISD::GlobalAddress, ISD::GlobalTLSAddress,
+                       ISD::JumpTable, ISD::ConstantPool, ISD::ExternalSymbol,
+                       ISD::BlockAddress})
+    setOperationAction(Opc, PtrVT, Custom);
+
+  for (MVT VT : {MVT::i1, MVT::i8, MVT::i16, MVT::i32, MVT::i64, MVT::i128})
+    setOperationAction({ISD::CTTZ, ISD::CTLZ, ISD::CTPOP}, VT, Expand);
+  setOperationAction(ISD::SIGN_EXTEND_INREG, {MVT::i1, MVT::i8, MVT::i16},
+                     Expand);
+
+  setOperationAction({ISD::LOAD, ISD::STORE}, MVT::i16, Custom);
+  setOperationAction({ISD::ADDC, ISD::SUBC, ISD::ADDE, ISD::SUBE}, MVT::i16,
+                     Legal);
+
+  setOperationAction(ISD::SELECT, {MVT::i8, MVT::i16}, Expand);
+  setOperationAction({ISD::SELECT_CC, ISD::BR_CC}, {MVT::i8, MVT::i16},
+                     Custom);
+  setOperationAction(ISD::SETCC, {MVT::i8, MVT::i16}, Expand);
+  setOperationAction({ISD::BRCOND, ISD::BR_JT}, MVT::Other, Expand);
+
+  setOperationAction({ISD::MULHU, ISD::MULHS}, {MVT::i8, MVT::i16}, Expand);
+  setOperationAction(ISD::SMUL_LOHI, MVT::i8, Expand);
+  setOperationAction(ISD::MUL, MVT::i16, Custom);
+  setOperationAction({ISD::SDIV, ISD::UDIV, ISD::SREM, ISD::UREM}, MVT::i8,
+                     Promote);
+  setOperationAction({ISD::SDIV, ISD::SREM}, MVT::i16, LibCall);
+  if (STI.isRL78S3()) {
+    setOperationAction({ISD::UDIV, ISD::UREM}, MVT::i16, Expand);
+    setOperationAction(ISD::UDIVREM, MVT::i16, Legal);
+    setOperationAction({ISD::UMUL_LOHI, ISD::SMUL_LOHI}, MVT::i16, Legal);
+  } else {
+    setOperationAction({ISD::UDIV, ISD::UREM}, MVT::i16, LibCall);
+    setOperationAction({ISD::UMUL_LOHI, ISD::SMUL_LOHI}, MVT::i16, Expand);
+    // Without a byte multiplier, 8-bit products are made by the 16-bit
+    // multiplication.
+    setOperationAction(ISD::MUL, MVT::i8, Promote);
+  }
+
+  setOperationAction({ISD::SHL, ISD::SRA, ISD::SRL, ISD::ROTL, ISD::ROTR},
+                     {MVT::i8, MVT::i16}, Custom);
+  setOperationAction({ISD::SHL_PARTS, ISD::SRA_PARTS, ISD::SRL_PARTS},
+                     {MVT::i16, MVT::i32}, Expand);
+
+  setOperationAction({ISD::VASTART, ISD::VAARG}, MVT::Other, Custom);
+  setOperationAction({ISD::VACOPY, ISD::VAEND}, MVT::Other, Expand);
+  setOperationAction({ISD::STACKSAVE, ISD::STACKRESTORE}, MVT::Other, Expand);
+  setOperationAction(ISD::DYNAMIC_STACKALLOC, MVT::i16, Expand);
+  setOperationAction({ISD::FRAMEADDR, ISD::RETURNADDR}, MVT::i16, Custom);
+
+  for (MVT VT : MVT::integer_valuetypes()) {
+    for (auto Ext : {ISD::EXTLOAD, ISD::SEXTLOAD, ISD::ZEXTLOAD}) {
+      setLoadExtAction(Ext, VT, MVT::i1, Promote);
+      setLoadExtAction(Ext, VT, MVT::i8, Expand);
+      setLoadExtAction(Ext, VT, MVT::i16, Expand);
+    }
+  }
+  setTruncStoreAction(MVT::i16, MVT::i8, Expand);
+
+  // Runtime-library routines.
+  static const std::pair<RTLIB::Libcall, const char *> LibcallNames[] = {
+      {RTLIB::ADD_F32, "_COM_fadd"},
+      {RTLIB::ADD_F64, "_COM_dadd"},
+      {RTLIB::SUB_F32, "_COM_fsub"},
+      {RTLIB::SUB_F64, "_COM_dsub"},
+      {RTLIB::MUL_F32, "_COM_fmul"},
+      {RTLIB::MUL_F64, "_COM_dmul"},
+      {RTLIB::DIV_F32, "_COM_fdiv"},
+      {RTLIB::DIV_F64, "_COM_ddiv"},
+      {RTLIB::MUL_I16, "_COM_imul"},
+      {RTLIB::MUL_I32, "_COM_lmul"},
+      {RTLIB::MUL_I64, "_COM_llmul"},
+      {RTLIB::SDIV_I8, "_COM_scdiv"},
+      {RTLIB::UDIV_I8, "_COM_ucdiv"},
+      {RTLIB::SDIV_I16, "_COM_sidiv"},
+      {RTLIB::UDIV_I16, "_COM_uidiv"},
+      {RTLIB::SDIV_I32, "_COM_sldiv"},
+      {RTLIB::UDIV_I32, "_COM_uldiv"},
+      {RTLIB::SDIV_I64, "_COM_slldiv"},
+      {RTLIB::UDIV_I64, "_COM_ulldiv"},
+      {RTLIB::SREM_I8, "_COM_screm"},
+      {RTLIB::UREM_I8, "_COM_ucrem"},
+      {RTLIB::SREM_I16, "_COM_sirem"},
+      {RTLIB::UREM_I16, "_COM_uirem"},
+      {RTLIB::SREM_I32, "_COM_slrem"},
+      {RTLIB::UREM_I32, "_COM_ulrem"},
+      {RTLIB::SREM_I64, "_COM_sllrem"},
+      {RTLIB::UREM_I64, "_COM_ullrem"},
+      {RTLIB::SINTTOFP_I32_F32, "_COM_sltof"},
+      {RTLIB::SINTTOFP_I32_F64, "_COM_sltod"},
+      {RTLIB::UINTTOFP_I32_F32, "_COM_ultof"},
+      {RTLIB::UINTTOFP_I32_F64, "_COM_ultod"},
+      {RTLIB::SINTTOFP_I64_F32, "_COM_slltof"},
+      {RTLIB::SINTTOFP_I64_F64, "_COM_slltod"},
+      {RTLIB::UINTTOFP_I64_F32, "_COM_ulltof"},
+      {RTLIB::UINTTOFP_I64_F64, "_COM_ulltod"},
+      {RTLIB::FPTOSINT_F32_I32, "_COM_ftosl"},
+      {RTLIB::FPTOUINT_F32_I32, "_COM_ftoul"},
+      {RTLIB::FPTOSINT_F32_I64, "_COM_ftosll"},
+      {RTLIB::FPTOUINT_F32_I64, "_COM_ftoull"},
+      {RTLIB::FPTOSINT_F64_I32, "_COM_dtosl"},
+      {RTLIB::FPTOUINT_F64_I32, "_COM_dtoul"},
+      {RTLIB::FPTOSINT_F64_I64, "_COM_dtosll"},
+      {RTLIB::FPTOUINT_F64_I64, "_COM_dtoull"},
+      {RTLIB::FPEXT_F32_F64, "_COM_ftod"},
+      {RTLIB::FPROUND_F64_F32, "_COM_dtof"},
+  };
+  for (const auto &[Call, Name] : LibcallNames)
+    setLibcallName(Call, Name);
 }
 
 const char *RL78TargetLowering::getTargetNodeName(unsigned Opcode) const {
+#define NODE(N)                                                                \
+  case RL78ISD::N:                                                             \
+    return "RL78ISD::" #N
   switch (static_cast<RL78ISD::NodeType>(Opcode)) {
-  case RL78ISD::FIRST_NUMBER:
-    break;
-  case RL78ISD::RET:
-    return "RL78ISD::RET";
+    NODE(CMP);
+    NODE(CALL);
+    NODE(RET);
+    NODE(RETI);
+    NODE(RETB);
+    NODE(BRCC);
+    NODE(SELECTCC);
+    NODE(BTBF);
+    NODE(MOV1);
+    NODE(AND1);
+    NODE(OR1);
+    NODE(XOR1);
+    NODE(SET1);
+    NODE(CLR1);
+    NODE(NOT1);
+    NODE(DIVWU);
+    NODE(LOW8);
+    NODE(LOW16);
+    NODE(HI16);
+  default:
+    return nullptr;
   }
-  return nullptr;
+#undef NODE
+}
+
+EVT RL78TargetLowering::getSetCCResultType(const DataLayout &DL,
+                                           LLVMContext &Context,
+                                           EVT VT) const {
+  if (!VT.isVector())
+    return MVT::i16;
+  return VT.changeVectorElementTypeToInteger();
+}
+
+MVT RL78TargetLowering::getScalarShiftAmountTy(const DataLayout &DL,
+                                               EVT VT) const {
+  return VT == MVT::i8 ? MVT::i8 : MVT::i16;
+}
+
+bool RL78TargetLowering::ShouldShrinkFPConstant(EVT VT) const {
+  return VT != MVT::f128;
+}
+
+unsigned RL78TargetLowering::getJumpTableEncoding() const {
+  return MachineJumpTableInfo::EK_BlockAddress;
+}
+
+Register RL78TargetLowering::getExceptionPointerRegister(
+    const Constant *PersonalityFn) const {
+  return RL78::RP6;
+}
+
+Register RL78TargetLowering::getExceptionSelectorRegister(
+    const Constant *PersonalityFn) const {
+  return RL78::RP8;
+}
+
+void RL78TargetLowering::computeKnownBitsForTargetNode(
+    const SDValue Op, KnownBits &Known, const APInt &DemandedElts,
+    const SelectionDAG &DAG, unsigned Depth) const {
+  Known.resetAll();
+}
+
+//===----------------------------------------------------------------------===//
+// Calling convention
+//===----------------------------------------------------------------------===//
+
+static const MCPhysReg I8RegList[] = {RL78::R1, RL78::R0, RL78::R2,
+                                      RL78::R3, RL78::R4, RL78::R5};
+static const MCPhysReg I16RegList[] = {RL78::RP0, RL78::RP2, RL78::RP4};
+
+namespace {
+/// One source argument: its first record and the number of its parts.
+struct PartGroup {
+  unsigned First;
+  unsigned Size;
+};
+} // namespace
+
+template <typename ArgT>
+static SmallVector<PartGroup, 8> GroupArgumentParts(ArrayRef<ArgT> Args) {
+  SmallVector<PartGroup, 8> Groups;
+  if (Args.empty())
+    return Groups;
+  Groups.push_back({0, 1});
+  unsigned Current = Args[0].OrigArgIndex;
+  for (unsigned I = 1, E = Args.size(); I != E; ++I) {
+    if (Args[I].OrigArgIndex >= Current + 1) {
+      Groups.push_back({I, 1});
+      Current = Args[I].OrigArgIndex;
+    } else {
+      ++Groups.back().Size;
+    }
+  }
+  return Groups;
+}
+
+static bool isFarPointer(ISD::ArgFlagsTy Flags) {
+  return Flags.isPointer() && Flags.getPointerAddrSpace() == 1;
+}
+
+static bool areFree(CCState &State, ArrayRef<MCPhysReg> Regs) {
+  return llvm::none_of(Regs,
+                       [&](MCPhysReg Reg) { return State.isAllocated(Reg); });
+}
+
+static void addReg(CCState &State, unsigned ValNo, MVT VT, MCPhysReg Reg) {
+  State.addLoc(CCValAssign::getReg(ValNo, VT, Reg, VT, CCValAssign::Full));
+}
+
+/// Tries one (8-bit register, pair) choice for a far pointer.
+static bool allocateAddr20(CCState &State, unsigned ValNo, MVT VT,
+                           MCPhysReg Hi, MCPhysReg Lo) {
+  if (!areFree(State, {Hi, Lo}))
+    return false;
+  State.AllocateReg(Hi);
+  State.AllocateReg(Lo);
+  addReg(State, ValNo + 1, VT, Lo);
+  State.addLoc(
+      CCValAssign::getReg(ValNo, VT, Hi, MVT::i8, CCValAssign::Trunc));
+  return true;
+}
+
+static void AllocateFarPointer(unsigned ValNo, MVT VT, CCState &State,
+                               unsigned N) {
+  static const MCPhysReg Choices[][2] = {{RL78::R1, RL78::RP4},
+                                         {RL78::R0, RL78::RP4},
+                                         {RL78::R2, RL78::RP4},
+                                         {RL78::R3, RL78::RP4},
+                                         {RL78::R0, RL78::RP2}};
+  for (const auto &Choice : Choices)
+    if (allocateAddr20(State, ValNo, VT, Choice[0], Choice[1]))
+      return;
+  for (unsigned I = 0; I != N; ++I) {
+    unsigned Offset = State.AllocateStack(2, Align(2));
+    State.addLoc(
+        CCValAssign::getMem(ValNo + I, VT, Offset, VT, CCValAssign::Full));
+  }
+}
+
+/// Three-byte groups: the registers tried and the placement of the parts.
+static const MCPhysReg ThreeByteChoices[][3] = {
+    {RL78::R0, RL78::R1, RL78::R2}, {RL78::R2, RL78::R3, RL78::R0},
+    {RL78::R2, RL78::R3, RL78::R4}, {RL78::R4, RL78::R5, RL78::R0},
+    {RL78::R4, RL78::R5, RL78::R3}};
+
+static bool allocateI8Group(unsigned ValNo, CCState &State, unsigned N) {
+  MVT VT = MVT::i8;
+  switch (N) {
+  case 1:
+    if (MCPhysReg Reg = State.AllocateReg(I8RegList)) {
+      addReg(State, ValNo, VT, Reg);
+      return true;
+    }
+    return false;
+  case 2: {
+    static const MCPhysReg Pairs[][3] = {{RL78::RP0, RL78::R0, RL78::R1},
+                                         {RL78::RP2, RL78::R2, RL78::R3},
+                                         {RL78::RP4, RL78::R4, RL78::R5}};
+    for (const auto &P : Pairs) {
+      if (!areFree(State, {P[0]}))
+        continue;
+      State.AllocateReg(P[0]);
+      addReg(State, ValNo, VT, P[1]);
+      addReg(State, ValNo + 1, VT, P[2]);
+      return true;
+    }
+    return false;
+  }
+  case 3:
+    for (const auto &Regs : ThreeByteChoices) {
+      if (!areFree(State, Regs))
+        continue;
+      for (unsigned I = 0; I != 3; ++I) {
+        State.AllocateReg(Regs[I]);
+        addReg(State, ValNo + I, VT, Regs[I]);
+      }
+      return true;
+    }
+    return false;
+  case 4: {
+    static const MCPhysReg Quads[][6] = {
+        {RL78::RP0, RL78::RP2, RL78::R0, RL78::R1, RL78::R2, RL78::R3},
+        {RL78::RP2, RL78::RP4, RL78::R2, RL78::R3, RL78::R4, RL78::R5}};
+    for (const auto &Q : Quads) {
+      if (!areFree(State, {Q[0], Q[1]}))
+        continue;
+      State.AllocateReg(Q[0]);
+      State.AllocateReg(Q[1]);
+      for (unsigned I = 0; I != 4; ++I)
+        addReg(State, ValNo + I, VT, Q[2 + I]);
+      return true;
+    }
+    return false;
+  }
+  default:
+    return false;
+  }
+}
+
+static bool allocateI16Group(unsigned ValNo, MVT VT, CCState &State,
+                             unsigned N) {
+  if (N == 1) {
+    if (MCPhysReg Reg = State.AllocateReg(I16RegList)) {
+      addReg(State, ValNo, VT, Reg);
+      return true;
+    }
+    return false;
+  }
+  if (N == 2) {
+    static const MCPhysReg Pairs[][2] = {{RL78::RP0, RL78::RP2},
+                                         {RL78::RP2, RL78::RP4}};
+    for (const auto &P : Pairs) {
+      if (!areFree(State, P))
+        continue;
+      State.AllocateReg(P[0]);
+      State.AllocateReg(P[1]);
+      addReg(State, ValNo, VT, P[0]);
+      addReg(State, ValNo + 1, VT, P[1]);
+      return true;
+    }
+  }
+  return false;
+}
+
+static void AllocateMultiPartArgument(unsigned ValNo, MVT VT,
+                                      ISD::ArgFlagsTy Flags, CCState &State,
+                                      unsigned N, bool StackOnly) {
+  if (!StackOnly) {
+    if (isFarPointer(Flags)) {
+      AllocateFarPointer(ValNo, VT, State, N);
+      return;
+    }
+    if (VT == MVT::i8 && allocateI8Group(ValNo, State, N))
+      return;
+    if (VT != MVT::i8 && allocateI16Group(ValNo, VT, State, N))
+      return;
+  }
+  unsigned Size = VT == MVT::i8 ? 1 : 2;
+  Align Alignment(N == 1 ? 2 : Size);
+  for (unsigned I = 0; I != N; ++I) {
+    unsigned Offset = State.AllocateStack(Size, Alignment);
+    State.addLoc(
+        CCValAssign::getMem(ValNo + I, VT, Offset, VT, CCValAssign::Full));
+  }
+}
+
+static void AllocateMultiPartReturn(unsigned ValNo, MVT VT,
+                                    ISD::ArgFlagsTy Flags, CCState &State,
+                                    unsigned N) {
+  if (isFarPointer(Flags)) {
+    AllocateFarPointer(ValNo, VT, State, N);
+    return;
+  }
+  if (VT == MVT::i8) {
+    switch (N) {
+    case 1:
+      if (areFree(State, {RL78::R1})) {
+        State.AllocateReg(RL78::R1);
+        addReg(State, ValNo, VT, RL78::R1);
+      } else if (areFree(State, {RL78::RP0})) {
+        State.AllocateReg(RL78::RP0);
+        addReg(State, ValNo, VT, RL78::RP0);
+      }
+      return;
+    case 2:
+      if (areFree(State, {RL78::RP0})) {
+        State.AllocateReg(RL78::RP0);
+        addReg(State, ValNo + 1, VT, RL78::R1);
+        addReg(State, ValNo, VT, RL78::R0);
+      }
+      return;
+    case 3:
+      if (areFree(State, ThreeByteChoices[0]))
+        for (unsigned I = 0; I != 3; ++I) {
+          State.AllocateReg(ThreeByteChoices[0][I]);
+          addReg(State, ValNo + I, VT, ThreeByteChoices[0][I]);
+        }
+      return;
+    case 4:
+      allocateI8Group(ValNo, State, 4);
+      return;
+    default:
+      return;
+    }
+  }
+  if (N == 1) {
+    if (areFree(State, {RL78::RP0})) {
+      State.AllocateReg(RL78::RP0);
+      addReg(State, ValNo, VT, RL78::RP0);
+    }
+    return;
+  }
+  if (N == 2 && areFree(State, {RL78::RP0, RL78::RP2})) {
+    State.AllocateReg(RL78::RP0);
+    State.AllocateReg(RL78::RP2);
+    addReg(State, ValNo, VT, RL78::RP0);
+    addReg(State, ValNo + 1, VT, RL78::RP2);
+  }
+}
+
+static void AnalyzeRL78FormalOperands(CCState &State,
+                                      ArrayRef<ISD::InputArg> Ins) {
+  unsigned ValNo = 0;
+  for (const PartGroup &G : GroupArgumentParts(Ins)) {
+    const ISD::InputArg &First = Ins[G.First];
+    AllocateMultiPartArgument(ValNo, First.VT, First.Flags, State, G.Size,
+                              /*StackOnly=*/false);
+    ValNo += G.Size;
+  }
+}
+
+static void AnalyzeRL78CallOperands(CCState &State,
+                                    ArrayRef<ISD::OutputArg> Outs) {
+  unsigned ValNo = 0;
+  for (const PartGroup &G : GroupArgumentParts(Outs)) {
+    const ISD::OutputArg &First = Outs[G.First];
+    AllocateMultiPartArgument(ValNo, First.VT, First.Flags, State, G.Size,
+                              /*StackOnly=*/!First.IsFixed);
+    ValNo += G.Size;
+  }
+}
+
+template <typename ArgT>
+static void AnalyzeRL78ReturnOperands(CCState &State, ArrayRef<ArgT> Args) {
+  unsigned ValNo = 0;
+  for (const PartGroup &G : GroupArgumentParts(Args)) {
+    const ArgT &First = Args[G.First];
+    AllocateMultiPartReturn(ValNo, First.VT, First.Flags, State, G.Size);
+    ValNo += G.Size;
+  }
+}
+
+bool RL78TargetLowering::CanLowerReturn(
+    CallingConv::ID CallConv, MachineFunction &MF, bool IsVarArg,
+    const SmallVectorImpl<ISD::OutputArg> &Outs, LLVMContext &Context) const {
+  unsigned Bits = 0;
+  for (const ISD::OutputArg &Out : Outs)
+    Bits += Out.VT.getSizeInBits();
+  return Bits <= 32;
+}
+
+EVT RL78TargetLowering::getTypeForExtReturn(LLVMContext &Context, EVT VT,
+                                            ISD::NodeType ExtendKind) const {
+  EVT MinVT = (VT == MVT::i1 || VT == MVT::i8) ? MVT::i8 : MVT::i16;
+  if (VT.bitsLT(MinVT))
+    return getRegisterType(Context, MinVT);
+  return VT;
+}
+
+//===----------------------------------------------------------------------===//
+// Arguments, returns and calls
+//===----------------------------------------------------------------------===//
+
+static bool isInterruptHandler(const Function &F) {
+  return F.hasFnAttribute("interrupt") || F.hasFnAttribute("brk_interrupt");
+}
+
+static RL78MachineFunctionInfo *getInfo(MachineFunction &MF) {
+  return MF.getInfo<RL78MachineFunctionInfo>();
 }
 
 SDValue RL78TargetLowering::LowerFormalArguments(
     SDValue Chain, CallingConv::ID CallConv, bool IsVarArg,
     const SmallVectorImpl<ISD::InputArg> &Ins, const SDLoc &DL,
     SelectionDAG &DAG, SmallVectorImpl<SDValue> &InVals) const {
-  if (!Ins.empty() || IsVarArg)
-    report_fatal_error("RL78 functions with arguments are not supported yet");
+  MachineFunction &MF = DAG.getMachineFunction();
+  MachineFrameInfo &MFI = MF.getFrameInfo();
+  MachineRegisterInfo &RegInfo = MF.getRegInfo();
+  EVT PtrVT = getPointerTy(DAG.getDataLayout());
+
+  SmallVector<CCValAssign, 16> ArgLocs;
+  CCState CCInfo(CallConv, IsVarArg, MF, ArgLocs, *DAG.getContext());
+  AnalyzeRL78FormalOperands(CCInfo, Ins);
+
+  for (const CCValAssign &VA : ArgLocs) {
+    if (VA.isMemLoc()) {
+      int FI = MFI.CreateFixedObject(2, -4 - int(VA.getLocMemOffset()),
+                                     /*IsImmutable=*/true);
+      SDValue FIN = DAG.getFrameIndex(FI, PtrVT);
+      InVals.push_back(DAG.getLoad(VA.getValVT(), DL, Chain, FIN,
+                                   MachinePointerInfo::getFixedStack(MF, FI)));
+      continue;
+    }
+    MVT LocVT = VA.getLocVT();
+    if (LocVT == MVT::i8) {
+      Register VReg = RegInfo.createVirtualRegister(&RL78::RL78RegRegClass);
+      RegInfo.addLiveIn(VA.getLocReg(), VReg);
+      SDValue Val = DAG.getCopyFromReg(Chain, DL, VReg, MVT::i8);
+      if (VA.getValVT() == MVT::i16)
+        Val = DAG.getNode(ISD::ZERO_EXTEND, DL, MVT::i16, Val);
+      InVals.push_back(Val);
+      continue;
+    }
+    Register VReg = RegInfo.createVirtualRegister(&RL78::RL78RPRegsRegClass);
+    RegInfo.addLiveIn(VA.getLocReg(), VReg);
+    InVals.push_back(DAG.getCopyFromReg(Chain, DL, VReg, MVT::i16));
+  }
+
+  const Function &F = MF.getFunction();
+  if (F.hasParamAttribute(0, Attribute::StructRet) ||
+      (F.arg_size() > 1 && F.hasParamAttribute(1, Attribute::StructRet))) {
+    RL78MachineFunctionInfo *FuncInfo = getInfo(MF);
+    Register Reg = FuncInfo->getSRetReturnReg();
+    if (!Reg) {
+      Reg = RegInfo.createVirtualRegister(&RL78::RL78RPRegsRegClass);
+      FuncInfo->setSRetReturnReg(Reg);
+    }
+    SDValue Copy = DAG.getCopyToReg(DAG.getEntryNode(), DL, Reg, InVals[0]);
+    Chain = DAG.getNode(ISD::TokenFactor, DL, MVT::Other, Copy, Chain);
+  }
+
+  if (IsVarArg) {
+    int FI = MFI.CreateFixedObject(2, -4 - int(CCInfo.getNextStackOffset()),
+                                   /*IsImmutable=*/true);
+    getInfo(MF)->setVarArgsFrameIndex(FI);
+  }
   return Chain;
 }
 
@@ -57,8 +590,758 @@ RL78TargetLowering::LowerReturn(SDValue Chain, CallingConv::ID CallConv,
                                 const SmallVectorImpl<ISD::OutputArg> &Outs,
                                 const SmallVectorImpl<SDValue> &OutVals,
                                 const SDLoc &DL, SelectionDAG &DAG) const {
-  if (!Outs.empty())
-    report_fatal_error(
-        "RL78 functions returning a value are not supported yet");
-  return DAG.getNode(RL78ISD::RET, DL, MVT::Other, Chain);
+  MachineFunction &MF = DAG.getMachineFunction();
+  SmallVector<CCValAssign, 16> RVLocs;
+  CCState CCInfo(CallConv, IsVarArg, MF, RVLocs, *DAG.getContext());
+  AnalyzeRL78ReturnOperands(CCInfo, ArrayRef<ISD::OutputArg>(Outs));
+  if (RVLocs.size() != Outs.size())
+    report_fatal_error("RL78: return value does not fit the return registers");
+
+  SDValue Glue;
+  SmallVector<SDValue, 8> RetOps(1, Chain);
+  for (unsigned I = 0, E = RVLocs.size(); I != E; ++I) {
+    const CCValAssign &VA = RVLocs[I];
+    SDValue Val = OutVals[I];
+    if (VA.getLocInfo() != CCValAssign::Full)
+      Val = DAG.getNode(ISD::TRUNCATE, DL, VA.getLocVT(), Val);
+    Chain = DAG.getCopyToReg(Chain, DL, VA.getLocReg(), Val, Glue);
+    Glue = Chain.getValue(1);
+    RetOps.push_back(DAG.getRegister(VA.getLocReg(), VA.getLocVT()));
+  }
+
+  const Function &F = MF.getFunction();
+  if (Register SRetReg = getInfo(MF)->getSRetReturnReg()) {
+    SDValue Val = DAG.getCopyFromReg(Chain, DL, SRetReg, MVT::i16);
+    Chain = DAG.getCopyToReg(Chain, DL, RL78::RP0, Val, Glue);
+    Glue = Chain.getValue(1);
+    RetOps.push_back(DAG.getRegister(RL78::RP0, MVT::i16));
+  }
+
+  RetOps[0] = Chain;
+  if (Glue.getNode())
+    RetOps.push_back(Glue);
+
+  unsigned Opc = RL78ISD::RET;
+  if (F.hasFnAttribute("brk_interrupt"))
+    Opc = RL78ISD::RETB;
+  else if (F.hasFnAttribute("interrupt"))
+    Opc = RL78ISD::RETI;
+  return DAG.getNode(Opc, DL, MVT::Other, RetOps);
+}
+
+static bool isDirectCallee(SDValue Callee) {
+  switch (Callee.getOpcode()) {
+  case ISD::GlobalAddress:
+  case ISD::TargetGlobalAddress:
+  case ISD::GlobalTLSAddress:
+  case ISD::TargetGlobalTLSAddress:
+  case ISD::ExternalSymbol:
+  case ISD::TargetExternalSymbol:
+    return true;
+  default:
+    return false;
+  }
+}
+
+SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
+                                      SmallVectorImpl<SDValue> &InVals) const {
+  SelectionDAG &DAG = CLI.DAG;
+  SDLoc &DL = CLI.DL;
+  SmallVectorImpl<ISD::OutputArg> &Outs = CLI.Outs;
+  SmallVectorImpl<SDValue> &OutVals = CLI.OutVals;
+  SmallVectorImpl<ISD::InputArg> &Ins = CLI.Ins;
+  SDValue Chain = CLI.Chain;
+  SDValue Callee = CLI.Callee;
+  CallingConv::ID CallConv = CLI.CallConv;
+  bool IsVarArg = CLI.IsVarArg;
+  MachineFunction &MF = DAG.getMachineFunction();
+  MachineFrameInfo &MFI = MF.getFrameInfo();
+  EVT PtrVT = getPointerTy(DAG.getDataLayout());
+  bool HasFP = Subtarget.getFrameLowering()->hasFP(MF);
+
+  CLI.IsTailCall = false;
+
+  SmallVector<CCValAssign, 16> ArgLocs;
+  CCState CCInfo(CallConv, IsVarArg, MF, ArgLocs, *DAG.getContext());
+  AnalyzeRL78CallOperands(CCInfo, Outs);
+
+  unsigned NumBytes = alignTo(CCInfo.getNextStackOffset(), 2);
+  if (HasFP)
+    NumBytes += 2;
+
+  // By-value arguments are passed as pointers to copies made by the caller.
+  SmallVector<SDValue, 8> ByValArgs;
+  for (unsigned I = 0, E = Outs.size(); I != E; ++I) {
+    ISD::ArgFlagsTy Flags = Outs[I].Flags;
+    if (!Flags.isByVal()) {
+      ByValArgs.push_back(SDValue());
+      continue;
+    }
+    unsigned Size = Flags.getByValSize();
+    if (Size == 0) {
+      ByValArgs.push_back(SDValue());
+      continue;
+    }
+    Align Alignment = Flags.getNonZeroByValAlign();
+    int FI = MFI.CreateStackObject(Size, Alignment, /*isSpillSlot=*/false);
+    SDValue FIPtr = DAG.getFrameIndex(FI, PtrVT);
+    SDValue SizeNode = DAG.getConstant(Size, DL, MVT::i16);
+    Chain = DAG.getMemcpy(Chain, DL, FIPtr, OutVals[I], SizeNode, Alignment,
+                          /*isVolatile=*/false,
+                          /*AlwaysInline=*/Size <= 2,
+                          /*isTailCall=*/false, MachinePointerInfo(),
+                          MachinePointerInfo());
+    ByValArgs.push_back(FIPtr);
+  }
+
+  unsigned RegBytes = 0, AccUse = 0;
+  for (const CCValAssign &VA : ArgLocs) {
+    if (!VA.isRegLoc())
+      continue;
+    Register Reg = VA.getLocReg();
+    bool IsPair = RL78::RL78RPRegsRegClass.contains(Reg);
+    RegBytes += IsPair ? 2 : 1;
+    if (Reg == RL78::R0)
+      AccUse += 1;
+    else if (Reg == RL78::R1)
+      AccUse += 2;
+    else if (Reg == RL78::RP0)
+      AccUse = 4;
+  }
+
+  bool IndirectSpill = !isDirectCallee(Callee) && RegBytes > 4 && HasFP;
+  if (IndirectSpill)
+    NumBytes += 4;
+
+  Chain = DAG.getCALLSEQ_START(Chain, NumBytes, 0, DL);
+
+  SmallVector<std::pair<Register, SDValue>, 8> RegsToPass;
+  SmallVector<SDValue, 8> MemOpChains;
+  unsigned Last = 0;
+  for (unsigned I = 0, E = ArgLocs.size(); I != E; ++I) {
+    const CCValAssign &VA = ArgLocs[I];
+    SDValue Arg = OutVals[I];
+    if (I < ByValArgs.size() && Outs[I].Flags.isByVal()) {
+      if (!ByValArgs[I])
+        continue;
+      Arg = ByValArgs[I];
+    }
+    switch (VA.getLocInfo()) {
+    case CCValAssign::SExt:
+      Arg = DAG.getNode(ISD::SIGN_EXTEND, DL, VA.getLocVT(), Arg);
+      break;
+    case CCValAssign::ZExt:
+      Arg = DAG.getNode(ISD::ZERO_EXTEND, DL, VA.getLocVT(), Arg);
+      break;
+    case CCValAssign::AExt:
+      Arg = DAG.getNode(ISD::ANY_EXTEND, DL, VA.getLocVT(), Arg);
+      break;
+    case CCValAssign::BCvt:
+      Arg = DAG.getNode(ISD::BITCAST, DL, VA.getLocVT(), Arg);
+      break;
+    case CCValAssign::Trunc:
+      Arg = DAG.getNode(ISD::TRUNCATE, DL, VA.getLocVT(), Arg);
+      break;
+    default:
+      break;
+    }
+    if (VA.isRegLoc()) {
+      RegsToPass.push_back({VA.getLocReg(), Arg});
+      continue;
+    }
+    unsigned Size = Arg.getValueSizeInBits() / 8;
+    int FI = MFI.CreateFixedObject(Size, VA.getLocMemOffset(),
+                                   /*IsImmutable=*/true);
+    SDValue FIN = DAG.getFrameIndex(FI, PtrVT);
+    MemOpChains.push_back(DAG.getStore(
+        Chain, DL, Arg, FIN, MachinePointerInfo::getFixedStack(MF, FI)));
+    Last = VA.getLocMemOffset() + 2;
+  }
+
+  // The frame pointer is kept in the topmost word of the outgoing area and
+  // reloaded from there after the call.
+  if (HasFP) {
+    int FI = MFI.CreateFixedObject(2, IndirectSpill ? Last + 4 : Last,
+                                   /*IsImmutable=*/true);
+    SDValue FIN = DAG.getFrameIndex(FI, PtrVT);
+    MemOpChains.push_back(
+        DAG.getStore(Chain, DL, DAG.getRegister(RL78::RP6, MVT::i16), FIN,
+                     MachinePointerInfo::getFixedStack(MF, FI)));
+  }
+  if (!MemOpChains.empty())
+    Chain = DAG.getNode(ISD::TokenFactor, DL, MVT::Other, MemOpChains);
+
+  SDValue Glue;
+  int CalleeSlot = 0, AccSlot = 0;
+  if (IndirectSpill) {
+    Chain = DAG.getCopyToReg(Chain, DL, RL78::RP0, Callee, Glue);
+    Glue = Chain.getValue(1);
+    CalleeSlot = MFI.CreateFixedObject(2, Last, /*IsImmutable=*/true);
+    Chain = DAG.getStore(Chain, DL, DAG.getRegister(RL78::RP0, MVT::i16),
+                         DAG.getFrameIndex(CalleeSlot, PtrVT),
+                         MachinePointerInfo::getFixedStack(MF, CalleeSlot));
+    Glue = SDValue();
+  }
+
+  for (const auto &[Reg, Val] : llvm::reverse(RegsToPass)) {
+    Chain = DAG.getCopyToReg(Chain, DL, Reg, Val, Glue);
+    Glue = Chain.getValue(1);
+  }
+
+  MVT AccVT = AccUse == 1 || AccUse == 2 ? MVT::i8 : MVT::i16;
+  Register AccReg = AccUse == 1   ? Register(RL78::R0)
+                    : AccUse == 2 ? Register(RL78::R1)
+                                  : Register(RL78::RP0);
+  if (IndirectSpill) {
+    AccSlot = MFI.CreateFixedObject(2, Last + 2, /*IsImmutable=*/true);
+    Chain = DAG.getStore(Chain, DL, DAG.getRegister(AccReg, AccVT),
+                         DAG.getFrameIndex(AccSlot, PtrVT),
+                         MachinePointerInfo::getFixedStack(MF, AccSlot));
+    Glue = SDValue();
+  }
+
+  unsigned CallOpc = RL78ISD::CALL;
+  if (auto *G = dyn_cast<GlobalAddressSDNode>(Callee)) {
+    const GlobalValue *GV = G->getGlobal();
+    if (const auto *Fn = dyn_cast<Function>(GV))
+      if (Fn->hasFnAttribute("callt"))
+        CallOpc = RL78ISD::CALLT;
+    Callee = DAG.getTargetGlobalAddress(GV, SDLoc(Callee), MVT::i16,
+                                        G->getOffset(), RL78II::MO_LOW16);
+  } else if (auto *E = dyn_cast<ExternalSymbolSDNode>(Callee)) {
+    Callee = DAG.getTargetExternalSymbol(E->getSymbol(), MVT::i16);
+  }
+
+  if (IndirectSpill) {
+    SDValue Ptr =
+        DAG.getLoad(MVT::i16, DL, Chain, DAG.getFrameIndex(CalleeSlot, PtrVT),
+                    MachinePointerInfo::getFixedStack(MF, CalleeSlot));
+    Chain = DAG.getCopyToReg(Ptr.getValue(1), DL, RL78::RP6, Ptr, Glue);
+    Glue = Chain.getValue(1);
+    SDValue Acc =
+        DAG.getLoad(AccVT, DL, Chain, DAG.getFrameIndex(AccSlot, PtrVT),
+                    MachinePointerInfo::getFixedStack(MF, AccSlot));
+    Chain = DAG.getCopyToReg(Acc.getValue(1), DL, AccReg, Acc, Glue);
+    Glue = Chain.getValue(1);
+    Callee = DAG.getRegister(RL78::RP6, MVT::i16);
+  }
+
+  SmallVector<SDValue, 8> Ops;
+  Ops.push_back(Chain);
+  Ops.push_back(Callee);
+  for (const auto &[Reg, Val] : RegsToPass)
+    Ops.push_back(DAG.getRegister(Reg, Val.getValueType()));
+  const TargetRegisterInfo *TRI = Subtarget.getRegisterInfo();
+  Ops.push_back(DAG.getRegisterMask(TRI->getCallPreservedMask(MF, CallConv)));
+  if (Glue.getNode())
+    Ops.push_back(Glue);
+
+  SDVTList NodeTys = DAG.getVTList(MVT::Other, MVT::Glue);
+  Chain = DAG.getNode(CallOpc, DL, NodeTys, Ops);
+  Glue = Chain.getValue(1);
+
+  Chain = DAG.getCALLSEQ_END(Chain, NumBytes, 0, Glue, DL);
+  Glue = Chain.getValue(1);
+
+  SmallVector<CCValAssign, 16> RVLocs;
+  CCState RetInfo(CallConv, IsVarArg, MF, RVLocs, *DAG.getContext());
+  AnalyzeRL78ReturnOperands(RetInfo, ArrayRef<ISD::InputArg>(Ins));
+  if (RVLocs.size() != Ins.size())
+    report_fatal_error("RL78: call result does not fit the return registers");
+  for (const CCValAssign &VA : RVLocs) {
+    SDValue Val =
+        DAG.getCopyFromReg(Chain, DL, VA.getLocReg(), VA.getLocVT(), Glue);
+    Chain = Val.getValue(1);
+    Glue = Val.getValue(2);
+    if (VA.getLocInfo() != CCValAssign::Full)
+      Val = DAG.getNode(ISD::ANY_EXTEND, DL, VA.getValVT(), Val);
+    InVals.push_back(Val);
+  }
+  return Chain;
+}
+
+//===----------------------------------------------------------------------===//
+// Custom lowering
+//===----------------------------------------------------------------------===//
+
+SDValue RL78TargetLowering::LowerOperation(SDValue Op,
+                                           SelectionDAG &DAG) const {
+  switch (Op.getOpcode()) {
+  case ISD::GlobalAddress:
+    return makeAddress(Op, DAG);
+  case ISD::GlobalTLSAddress:
+    return LowerGlobalTLSAddress(Op, DAG);
+  case ISD::JumpTable:
+    return LowerJumpTable(Op, DAG);
+  case ISD::ConstantPool:
+    return LowerConstantPool(Op, DAG);
+  case ISD::ExternalSymbol:
+    return LowerExternalSymbol(Op, DAG);
+  case ISD::BlockAddress:
+    return LowerBlockAddress(Op, DAG);
+  case ISD::FRAMEADDR: {
+    MachineFrameInfo &MFI = DAG.getMachineFunction().getFrameInfo();
+    MFI.setFrameAddressIsTaken(true);
+    if (Op.getConstantOperandVal(0) != 0)
+      report_fatal_error("RL78: frame addresses of callers are not available");
+    const TargetRegisterInfo *TRI = Subtarget.getRegisterInfo();
+    return DAG.getCopyFromReg(
+        DAG.getEntryNode(), SDLoc(Op),
+        TRI->getFrameRegister(DAG.getMachineFunction()), Op.getValueType());
+  }
+  case ISD::RETURNADDR:
+    return LowerRETURNADDR(Op, DAG);
+  case ISD::MUL:
+    return LowerMul(Op, DAG);
+  case ISD::ROTL:
+  case ISD::ROTR:
+    return LowerRotate(Op, DAG);
+  case ISD::SELECT_CC:
+    return LowerSELECT_CC(Op, DAG);
+  case ISD::BR_CC:
+    return LowerBR_CC(Op, DAG);
+  case ISD::LOAD:
+    return LowerLOAD(Op, DAG);
+  case ISD::STORE:
+    return LowerSTORE(Op, DAG);
+  case ISD::VASTART:
+    return LowerVASTART(Op, DAG);
+  case ISD::VAARG:
+    return LowerVAARG(Op, DAG);
+  case ISD::SHL:
+  case ISD::SRA:
+  case ISD::SRL:
+    return LowerShift(Op, DAG);
+  default:
+    report_fatal_error("RL78: unexpected operation to lower: " +
+                       Twine(Op->getOperationName(&DAG)));
+  }
+}
+
+void RL78TargetLowering::LowerOperationWrapper(
+    SDNode *N, SmallVectorImpl<SDValue> &Results, SelectionDAG &DAG) const {
+  SDValue Res = LowerOperation(SDValue(N, 0), DAG);
+  if (!Res.getNode())
+    return;
+  for (unsigned I = 0, E = N->getNumValues(); I != E; ++I)
+    Results.push_back(Res.getValue(I));
+}
+
+void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
+                                            SmallVectorImpl<SDValue> &Results,
+                                            SelectionDAG &DAG) const {
+  // Results of illegal types take LLVM's default expansion.
+}
+
+SDValue RL78TargetLowering::makeAddress(SDValue Op, SelectionDAG &DAG) const {
+  auto *N = cast<GlobalAddressSDNode>(Op);
+  SDLoc DL(Op);
+  EVT PtrVT = Op.getValueType();
+  const GlobalValue *GV = N->getGlobal();
+  SDValue Addr = DAG.getTargetGlobalAddress(GV, DL, PtrVT, N->getOffset());
+  if (const auto *Var = dyn_cast<GlobalVariable>(GV))
+    if (Var->hasAttribute("saddr"))
+      return DAG.getNode(RL78ISD::LOW8, DL, PtrVT, Addr);
+  return DAG.getNode(RL78ISD::LOW16, DL, PtrVT, Addr);
+}
+
+SDValue RL78TargetLowering::LowerExternalSymbol(SDValue Op,
+                                                SelectionDAG &DAG) const {
+  EVT PtrVT = Op.getValueType();
+  const char *Sym = cast<ExternalSymbolSDNode>(Op)->getSymbol();
+  return DAG.getNode(RL78ISD::LOW16, SDLoc(Op), PtrVT,
+                     DAG.getTargetExternalSymbol(Sym, PtrVT));
+}
+
+SDValue RL78TargetLowering::LowerConstantPool(SDValue Op,
+                                              SelectionDAG &DAG) const {
+  auto *N = cast<ConstantPoolSDNode>(Op);
+  EVT VT = Op.getValueType();
+  SDValue Res =
+      N->isMachineConstantPoolEntry()
+          ? DAG.getTargetConstantPool(N->getMachineCPVal(), VT, N->getAlign(),
+                                      N->getOffset())
+          : DAG.getTargetConstantPool(N->getConstVal(), VT, N->getAlign(),
+                                      N->getOffset());
+  return DAG.getNode(RL78ISD::LOW16, SDLoc(Op), VT, Res);
+}
+
+SDValue RL78TargetLowering::LowerBlockAddress(SDValue Op,
+                                              SelectionDAG &DAG) const {
+  auto *N = cast<BlockAddressSDNode>(Op);
+  EVT PtrVT = Op.getValueType();
+  SDValue Res =
+      DAG.getTargetBlockAddress(N->getBlockAddress(), PtrVT, N->getOffset());
+  return DAG.getNode(RL78ISD::LOW16, SDLoc(Op), PtrVT, Res);
+}
+
+SDValue RL78TargetLowering::LowerJumpTable(SDValue Op,
+                                           SelectionDAG &DAG) const {
+  auto *N = cast<JumpTableSDNode>(Op);
+  EVT PtrVT = Op.getValueType();
+  return DAG.getNode(RL78ISD::LOW16, SDLoc(Op), PtrVT,
+                     DAG.getTargetJumpTable(N->getIndex(), PtrVT));
+}
+
+SDValue RL78TargetLowering::LowerGlobalTLSAddress(SDValue Op,
+                                                  SelectionDAG &DAG) const {
+  if (DAG.getTarget().useEmulatedTLS())
+    return LowerToTLSEmulatedModel(cast<GlobalAddressSDNode>(Op), DAG);
+  report_fatal_error("RL78: thread-local variables need emulated TLS "
+                     "(-emulated-tls)");
+}
+
+SDValue RL78TargetLowering::LowerRETURNADDR(SDValue Op,
+                                            SelectionDAG &DAG) const {
+  MachineFunction &MF = DAG.getMachineFunction();
+  MachineFrameInfo &MFI = MF.getFrameInfo();
+  MFI.setReturnAddressIsTaken(true);
+  if (verifyReturnAddressArgumentIsConstant(Op, DAG))
+    return SDValue();
+  if (Op.getConstantOperandVal(0) != 0)
+    report_fatal_error("RL78: return addresses of callers are not available");
+  MFI.setFrameAddressIsTaken(true);
+  int FI = MFI.CreateFixedObject(2, -2, /*IsImmutable=*/true);
+  EVT PtrVT = getPointerTy(DAG.getDataLayout());
+  return DAG.getLoad(Op.getValueType(), SDLoc(Op), DAG.getEntryNode(),
+                     DAG.getFrameIndex(FI, PtrVT),
+                     MachinePointerInfo::getFixedStack(MF, FI));
+}
+
+SDValue RL78TargetLowering::LowerLibCall(SDValue Op, SelectionDAG &DAG,
+                                         const char *Name, bool IsSigned,
+                                         ArrayRef<SDValue> Args) const {
+  SDLoc DL(Op);
+  TargetLowering::ArgListTy ArgList;
+  for (SDValue Arg : Args) {
+    TargetLowering::ArgListEntry Entry;
+    Entry.Node = Arg;
+    Entry.Ty = Arg.getValueType().getTypeForEVT(*DAG.getContext());
+    Entry.IsSExt = IsSigned;
+    Entry.IsZExt = !IsSigned;
+    ArgList.push_back(Entry);
+  }
+  Type *RetTy = Op.getValueType().getTypeForEVT(*DAG.getContext());
+  SDValue Callee = DAG.getExternalSymbol(Name, getPointerTy(DAG.getDataLayout()));
+  TargetLowering::CallLoweringInfo CLI(DAG);
+  CLI.setDebugLoc(DL)
+      .setChain(DAG.getEntryNode())
+      .setLibCallee(CallingConv::C, RetTy, Callee, std::move(ArgList))
+      .setSExtResult(IsSigned)
+      .setZExtResult(!IsSigned);
+  std::pair<SDValue, SDValue> Result = LowerCallTo(CLI);
+  if (Op->getNumOperands() == 1)
+    return Result.first;
+  if (Op->getNumValues() == 1)
+    return Result.first;
+  return DAG.getMergeValues({Result.first, Result.second}, DL);
+}
+
+SDValue RL78TargetLowering::LowerLibCall(SDValue Op, SelectionDAG &DAG,
+                                         const char *Name, bool IsSigned,
+                                         unsigned OpIdx) const {
+  if (Op->getNumOperands() == 1)
+    return LowerLibCall(Op, DAG, Name, IsSigned, {Op.getOperand(0)});
+  return LowerLibCall(Op, DAG, Name, IsSigned,
+                      {Op.getOperand(OpIdx), Op.getOperand(OpIdx + 1)});
+}
+
+SDValue RL78TargetLowering::LowerMul(SDValue Op, SelectionDAG &DAG) const {
+  SDValue L = Op.getOperand(0), R = Op.getOperand(1);
+  bool IsS3 = Subtarget.isRL78S3();
+  if (L.getOpcode() == ISD::SIGN_EXTEND && R.getOpcode() == ISD::SIGN_EXTEND) {
+    if (IsS3)
+      return Op;
+    return LowerLibCall(Op, DAG, "__mulqihi3", /*IsSigned=*/true, {L, R});
+  }
+  // MULU multiplies two bytes on every core but RL78_S1.
+  if (IsS3 || (!Subtarget.isRL78S1() && L.getOpcode() == ISD::ZERO_EXTEND &&
+               R.getOpcode() == ISD::ZERO_EXTEND &&
+               L.getOperand(0).getValueType() == MVT::i8 &&
+               R.getOperand(0).getValueType() == MVT::i8))
+    return Op;
+  return LowerLibCall(Op, DAG, getLibcallName(RTLIB::MUL_I16),
+                      /*IsSigned=*/true, {L, R});
+}
+
+SDValue RL78TargetLowering::LowerShift(SDValue Op, SelectionDAG &DAG) const {
+  SDValue Amount = Op.getOperand(1);
+  if (isa<ConstantSDNode>(Amount) ||
+      Amount.getOpcode() == ISD::TargetConstant) {
+    // Shifts by zero or by the whole width do not reach the selector.
+    uint64_t N = Op.getConstantOperandVal(1);
+    if (N == 0)
+      return Op.getOperand(0);
+    if (N >= Op.getValueSizeInBits())
+      return DAG.getUNDEF(Op.getValueType());
+    return Op;
+  }
+  bool Is8 = Op.getValueType() == MVT::i8;
+  const char *Name;
+  switch (Op.getOpcode()) {
+  case ISD::SHL:
+    Name = Is8 ? "__ashlqi3" : getLibcallName(RTLIB::SHL_I16);
+    break;
+  case ISD::SRL:
+    Name = Is8 ? "__lshrqi3" : getLibcallName(RTLIB::SRL_I16);
+    break;
+  default:
+    Name = Is8 ? "__ashrqi3" : getLibcallName(RTLIB::SRA_I16);
+    break;
+  }
+  return LowerLibCall(Op, DAG, Name, /*IsSigned=*/false, 0u);
+}
+
+SDValue RL78TargetLowering::LowerRotate(SDValue Op, SelectionDAG &DAG) const {
+  bool Is8 = Op.getValueType() == MVT::i8;
+  if (auto *C = dyn_cast<ConstantSDNode>(Op.getOperand(1))) {
+    uint64_t N = C->getZExtValue() % Op.getValueSizeInBits();
+    if (N == 0)
+      return Op.getOperand(0);
+    if (Is8 || N == 1 || N == 15)
+      return Op;
+  }
+  const char *Name =
+      Op.getOpcode() == ISD::ROTL ? (Is8 ? "__rotlqi3" : "__rotlhi3")
+                                  : (Is8 ? "__rotrqi3" : "__rotrhi3");
+  return LowerLibCall(Op, DAG, Name, /*IsSigned=*/false, 0u);
+}
+
+/// Maps an integer condition code to the RL78 condition number. Signed
+/// relations use the numbers of the unsigned ones; the compare carries the
+/// signedness.
+static unsigned getRL78CondNumber(ISD::CondCode CC) {
+  switch (CC) {
+  case ISD::SETULT:
+  case ISD::SETLT:
+    return RL78CC::C;
+  case ISD::SETUGE:
+  case ISD::SETGE:
+    return RL78CC::NC;
+  case ISD::SETEQ:
+    return RL78CC::Z;
+  case ISD::SETNE:
+    return RL78CC::NZ;
+  case ISD::SETUGT:
+  case ISD::SETGT:
+    return RL78CC::H;
+  case ISD::SETULE:
+  case ISD::SETLE:
+    return RL78CC::NH;
+  default:
+    report_fatal_error("RL78: unsupported integer condition");
+  }
+}
+
+static bool isSignedCond(ISD::CondCode CC) {
+  return CC == ISD::SETGT || CC == ISD::SETGE || CC == ISD::SETLT ||
+         CC == ISD::SETLE;
+}
+
+SDValue RL78TargetLowering::LowerSELECT_CC(SDValue Op,
+                                           SelectionDAG &DAG) const {
+  SDLoc DL(Op);
+  SDValue L = Op.getOperand(0), R = Op.getOperand(1);
+  ISD::CondCode CC = cast<CondCodeSDNode>(Op.getOperand(4))->get();
+  SDValue Cmp = DAG.getNode(
+      RL78ISD::CMP, DL, MVT::Glue, L, R,
+      DAG.getTargetConstant(isSignedCond(CC), DL, MVT::i8));
+  return DAG.getNode(
+      RL78ISD::SELECTCC, DL, Op.getValueType(), Op.getOperand(2),
+      Op.getOperand(3),
+      DAG.getTargetConstant(getRL78CondNumber(CC), DL, MVT::i8), Cmp);
+}
+
+SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
+  SDLoc DL(Op);
+  SDValue Chain = Op.getOperand(0);
+  ISD::CondCode CC = cast<CondCodeSDNode>(Op.getOperand(1))->get();
+  SDValue L = Op.getOperand(2), R = Op.getOperand(3);
+  SDValue Dest = Op.getOperand(4);
+  MachineFunction &MF = DAG.getMachineFunction();
+
+  // A test of one bit branches on that bit.
+  if ((CC == ISD::SETEQ || CC == ISD::SETNE) && isNullConstant(R) &&
+      L.getOpcode() == ISD::AND && isa<ConstantSDNode>(L.getOperand(1))) {
+    uint64_t Mask = L.getConstantOperandVal(1);
+    if (Mask != 0 && isPowerOf2_64(Mask)) {
+      unsigned Sense = CC == ISD::SETEQ ? 3 : 2;
+      SDValue Byte;
+      unsigned Bit = Log2_64(Mask);
+      if (L.getValueType() == MVT::i16) {
+        unsigned SubReg = Mask > 255 ? RL78::sub_hi : RL78::sub_lo;
+        Byte = DAG.getTargetExtractSubreg(SubReg, DL, MVT::i8,
+                                          L.getOperand(0));
+        if (Mask > 255)
+          Bit -= 8;
+      } else if (L.getValueType() == MVT::i8 &&
+                 !Subtarget.getFrameLowering()->hasFP(MF)) {
+        Byte = L.getOperand(0);
+      }
+      if (Byte.getNode())
+        return DAG.getNode(RL78ISD::BTBF, DL, MVT::Other, Chain, Dest,
+                           DAG.getTargetConstant(Sense, DL, MVT::i8), Byte,
+                           DAG.getTargetConstant(Bit, DL, MVT::i8));
+    }
+  }
+
+  unsigned Cond = getRL78CondNumber(CC);
+  if (CC == ISD::SETLT && L.getValueType() == MVT::i16)
+    if (auto *C = dyn_cast<ConstantSDNode>(R))
+      if (C->getZExtValue() == 1 || C->getZExtValue() == 2) {
+        R = DAG.getConstant(C->getZExtValue() - 1, DL, MVT::i16);
+        Cond = RL78CC::NH;
+      }
+
+  if (L == R && (CC == ISD::SETEQ || CC == ISD::SETGE || CC == ISD::SETLE))
+    return DAG.getNode(ISD::BR, DL, MVT::Other, Chain, Dest);
+
+  SDValue Cmp =
+      DAG.getNode(RL78ISD::CMP, DL, MVT::Glue, L, R,
+                  DAG.getTargetConstant(isSignedCond(CC), DL, MVT::i8));
+  return DAG.getNode(RL78ISD::BRCC, DL, MVT::Other, Chain, Dest,
+                     DAG.getTargetConstant(Cond, DL, MVT::i8), Cmp);
+}
+
+SDValue RL78TargetLowering::LowerLOAD(SDValue Op, SelectionDAG &DAG) const {
+  auto *LD = cast<LoadSDNode>(Op);
+  EVT VT = Op.getValueType();
+  if (VT != MVT::i16 ||
+      allowsMemoryAccess(*DAG.getContext(), DAG.getDataLayout(), VT,
+                         *LD->getMemOperand()))
+    return Op;
+  SDLoc DL(Op);
+  SDValue Chain = LD->getChain(), Ptr = LD->getBasePtr();
+  Align Alignment = LD->getAlign();
+  SDValue Lo = DAG.getLoad(MVT::i8, DL, Chain, Ptr, LD->getPointerInfo(),
+                           Alignment, LD->getMemOperand()->getFlags(),
+                           LD->getAAInfo());
+  SDValue HiPtr = DAG.getMemBasePlusOffset(Ptr, TypeSize::Fixed(1), DL);
+  SDValue Hi = DAG.getLoad(MVT::i8, DL, Chain, HiPtr,
+                           LD->getPointerInfo().getWithOffset(1),
+                           commonAlignment(Alignment, 1),
+                           LD->getMemOperand()->getFlags(), LD->getAAInfo());
+  SDValue Ops[] = {
+      DAG.getTargetConstant(RL78::RL78RPRegsRegClassID, DL, MVT::i32), Hi,
+      DAG.getTargetConstant(RL78::sub_hi, DL, MVT::i32), Lo,
+      DAG.getTargetConstant(RL78::sub_lo, DL, MVT::i32)};
+  SDValue Val(
+      DAG.getMachineNode(TargetOpcode::REG_SEQUENCE, DL, MVT::i16, Ops), 0);
+  SDValue NewChain = DAG.getNode(ISD::TokenFactor, DL, MVT::Other,
+                                 Lo.getValue(1), Hi.getValue(1));
+  return DAG.getMergeValues({Val, NewChain}, DL);
+}
+
+SDValue RL78TargetLowering::LowerSTORE(SDValue Op, SelectionDAG &DAG) const {
+  auto *ST = cast<StoreSDNode>(Op);
+  SDValue Val = ST->getValue();
+  EVT VT = Val.getValueType();
+  if (VT != MVT::i16 || ST->isTruncatingStore() ||
+      allowsMemoryAccess(*DAG.getContext(), DAG.getDataLayout(), VT,
+                         *ST->getMemOperand()))
+    return Op;
+  SDLoc DL(Op);
+  SDValue Chain = ST->getChain(), Ptr = ST->getBasePtr();
+  Align Alignment = ST->getAlign();
+  SDValue Hi = DAG.getTargetExtractSubreg(RL78::sub_hi, DL, MVT::i8, Val);
+  SDValue Lo = DAG.getTargetExtractSubreg(RL78::sub_lo, DL, MVT::i8, Val);
+  SDValue StLo = DAG.getStore(Chain, DL, Lo, Ptr, ST->getPointerInfo(),
+                              Alignment, ST->getMemOperand()->getFlags(),
+                              ST->getAAInfo());
+  SDValue HiPtr = DAG.getMemBasePlusOffset(Ptr, TypeSize::Fixed(1), DL);
+  SDValue StHi = DAG.getStore(Chain, DL, Hi, HiPtr,
+                              ST->getPointerInfo().getWithOffset(1),
+                              commonAlignment(Alignment, 1),
+                              ST->getMemOperand()->getFlags(), ST->getAAInfo());
+  return DAG.getNode(ISD::TokenFactor, DL, MVT::Other, StLo, StHi);
+}
+
+SDValue RL78TargetLowering::LowerVASTART(SDValue Op, SelectionDAG &DAG) const {
+  MachineFunction &MF = DAG.getMachineFunction();
+  EVT PtrVT = getPointerTy(DAG.getDataLayout());
+  SDValue FI = DAG.getFrameIndex(getInfo(MF)->getVarArgsFrameIndex(), PtrVT);
+  const Value *SV = cast<SrcValueSDNode>(Op.getOperand(2))->getValue();
+  return DAG.getStore(Op.getOperand(0), SDLoc(Op), FI, Op.getOperand(1),
+                      MachinePointerInfo(SV));
+}
+
+SDValue RL78TargetLowering::LowerVAARG(SDValue Op, SelectionDAG &DAG) const {
+  SDNode *Node = Op.getNode();
+  SDLoc DL(Node);
+  EVT VT = Node->getValueType(0);
+  EVT PtrVT = getPointerTy(DAG.getDataLayout());
+  SDValue Chain = Node->getOperand(0);
+  SDValue VAListPtr = Node->getOperand(1);
+  const Value *SV = cast<SrcValueSDNode>(Node->getOperand(2))->getValue();
+  Type *Ty = VT.getTypeForEVT(*DAG.getContext());
+  uint64_t ABIAlign = DAG.getDataLayout().getABITypeAlign(Ty).value();
+
+  SDValue VAList =
+      DAG.getLoad(PtrVT, DL, Chain, VAListPtr, MachinePointerInfo(SV));
+  uint64_t Step = alignTo(alignTo(VT.getStoreSize(), ABIAlign), 2);
+  SDValue Next = DAG.getNode(ISD::ADD, DL, PtrVT, VAList,
+                             DAG.getConstant(Step, DL, PtrVT));
+  SDValue Store = DAG.getStore(VAList.getValue(1), DL, Next, VAListPtr,
+                               MachinePointerInfo(SV));
+  uint64_t LoadAlign =
+      std::min<uint64_t>(VT.getSizeInBits(), PtrVT.getSizeInBits()) / 8;
+  return DAG.getLoad(VT, DL, Store, VAList, MachinePointerInfo(),
+                     Align(std::max<uint64_t>(LoadAlign, 1)));
+}
+
+//===----------------------------------------------------------------------===//
+// Registers and inline assembly
+//===----------------------------------------------------------------------===//
+
+Register RL78TargetLowering::getRegisterByName(const char *RegName, LLT VT,
+                                               const MachineFunction &MF) const {
+  StringRef Name(RegName);
+  unsigned N;
+  if (Name.consume_front("R") && !Name.empty() && !Name.getAsInteger(10, N) &&
+      N <= 31 && (Name.size() == 1 || Name[0] != '0'))
+    return RL78::R0 + N;
+  report_fatal_error("Invalid register name global variable");
+}
+
+TargetLowering::ConstraintType
+RL78TargetLowering::getConstraintType(StringRef Constraint) const {
+  if (Constraint.size() == 1 && (Constraint[0] == 'r' || Constraint[0] == 'R'))
+    return C_RegisterClass;
+  return TargetLowering::getConstraintType(Constraint);
+}
+
+std::pair<unsigned, const TargetRegisterClass *>
+RL78TargetLowering::getRegForInlineAsmConstraint(const TargetRegisterInfo *TRI,
+                                                 StringRef Constraint,
+                                                 MVT VT) const {
+  if (Constraint.size() == 1 && (Constraint[0] == 'r' || Constraint[0] == 'R'))
+    return std::make_pair(0U, &RL78::RL78RPRegsRegClass);
+  return TargetLowering::getRegForInlineAsmConstraint(TRI, Constraint, VT);
+}
+
+TargetLowering::ConstraintWeight
+RL78TargetLowering::getSingleConstraintMatchWeight(
+    AsmOperandInfo &Info, const char *Constraint) const {
+  if (!Info.CallOperandVal)
+    return CW_Default;
+  if ((Constraint[0] == 'r' || Constraint[0] == 'R') && Constraint[1] == 0)
+    return CW_Register;
+  return TargetLowering::getSingleConstraintMatchWeight(Info, Constraint);
+}
+
+unsigned
+RL78TargetLowering::getInlineAsmMemConstraint(StringRef ConstraintCode) const {
+  if (ConstraintCode == "o")
+    return InlineAsm::Constraint_o;
+  if (ConstraintCode == "m")
+    return InlineAsm::Constraint_m;
+  return InlineAsm::Constraint_Unknown;
+}
+
+void RL78TargetLowering::LowerAsmOperandForConstraint(
+    SDValue Op, std::string &Constraint, std::vector<SDValue> &Ops,
+    SelectionDAG &DAG) const {
+  if (Constraint.size() > 1)
+    return;
+  TargetLowering::LowerAsmOperandForConstraint(Op, Constraint, Ops, DAG);
 }

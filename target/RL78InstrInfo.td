@@ -1563,8 +1563,8 @@ let mayStore = 1 in {
 def MOVW_saddrp_imm : RL78Inst<(outs saddr:$addr),
                                (ins i16imm:$imm),
                                4, "movw $addr, $imm">;
-def MOVW_saddrpabs_AX : RL78Inst<(outs saddr:$addr),
-                                 (ins RL78AXRP:$rs),
+def MOVW_saddrpabs_AX : RL78Inst<(outs),
+                                 (ins saddr:$addr, RL78AXRP:$rs),
                                  2, "movw $addr, $rs">;
 }
 
@@ -2305,13 +2305,17 @@ def CALL_addr20 : RL78Inst<(outs),
 let isCall = 1, Uses = [SPreg],
     Defs = [SPreg, R0, R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, R13,
             R14, R15] in {
-def CALL_rp : RL78Inst<(outs), (ins RL78RPBank0:$rs), 2, "call $rs">;
+def CALL_rp : RL78Inst<(outs), (ins RL78RPBank0:$rs, variable_ops), 2,
+                      "call $rs">;
 def CALL_sym16 : RL78Inst<(outs),
                           (ins abs16:$addr, variable_ops),
                           3, "call $addr">;
 }
 
-def CALLT_addr5 : RL78Inst<(outs), (ins abs5:$addr), 2, "callt $addr">;
+let isCall = 1, Uses = [SPreg] in {
+def CALLT_addr5 : RL78Inst<(outs), (ins abs5:$addr, variable_ops), 2,
+                           "callt $addr">;
+}
 
 let isReturn = 1, isBarrier = 1, isTerminator = 1, Uses = [SPreg] in {
 def RET : RL78Inst<(outs), (ins), 1, "ret", [(RL78ret)]>;
@@ -2366,3 +2370,5 @@ def BSWAP32_rp : RL78Inst<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2),
   let isCodeGenOnly = 1;
 }
 }
+
+include "RL78InstrPatterns.td"

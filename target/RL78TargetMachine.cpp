@@ -12,6 +12,7 @@
 
 #include "RL78TargetMachine.h"
 #include "RL78.h"
+#include "RL78MachineFunctionInfo.h"
 #include "RL78TargetObjectFile.h"
 #include "TargetInfo/RL78TargetInfo.h"
 #include "llvm/CodeGen/Passes.h"
@@ -27,6 +28,10 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78Target() {
   RegisterTargetMachine<RL78TargetMachine> X(getTheRL78Target());
   PassRegistry &PR = *PassRegistry::getPassRegistry();
   initializeRL78DAGToDAGISelPass(PR);
+  initializeRL78BranchExpandPassPass(PR);
+  initializeRL78CMPWithZeroElimPassPass(PR);
+  initializeRL78InsertExchangeInstructionsPassPass(PR);
+  initializeRL78InstructionSpecializationPassPass(PR);
 }
 
 // Little-endian; "o" mangling; 16-bit near pointers in address space 0 and
@@ -77,6 +82,13 @@ RL78TargetMachine::getSubtargetImpl(const Function &F) const {
   return I.get();
 }
 
+MachineFunctionInfo *RL78TargetMachine::createMachineFunctionInfo(
+    BumpPtrAllocator &Allocator, const Function &F,
+    const TargetSubtargetInfo *STI) const {
+  return RL78MachineFunctionInfo::create<RL78MachineFunctionInfo>(Allocator, F,
+                                                                   STI);
+}
+
 namespace {
 class RL78PassConfig : public TargetPassConfig {
 public:
@@ -90,6 +102,9 @@ public:
   void addIRPasses() override;
   bool addInstSelector() override;
   bool addPreISel() override;
+  void addPreRegAlloc() override;
+  void addPostRegAlloc() override;
+  void addPreEmitPass() override;
 };
 } // namespace
 
@@ -117,4 +132,26 @@ bool RL78PassConfig::addPreISel() {
                                 /*OnlyOptimizeForSize=*/true,
                                 /*MergeExternalByDefault=*/false));
   return false;
+}
+
+void RL78PassConfig::addPreRegAlloc() {
+  if (getOptLevel() == CodeGenOpt::None)
+    return;
+  addPass(&ProcessImplicitDefsID);
+  addPass(&LiveVariablesID);
+  addPass(&ProcessImplicitDefsID);
+  addPass(&UnreachableMachineBlockElimID);
+  addPass(&DeadMachineInstructionElimID);
+}
+
+void RL78PassConfig::addPostRegAlloc() {
+  addPass(createRL78CMPWithZeroElimPass());
+}
+
+void RL78PassConfig::addPreEmitPass() {
+  addPass(createRL78InsertExchangeInstructionsPass());
+  addPass(&MachineCopyPropagationID);
+  addPass(createRL78BranchExpandPass());
+  addPass(createRL78CMPWithZeroElimPass());
+  addPass(createRL78InstructionSpecializationPass());
 }
