@@ -91,7 +91,8 @@ private:
   void buildStoreAX(MachineBasicBlock::iterator I, const DebugLoc &DL,
                     MCRegister Dst);
   void buildExchange(MachineBasicBlock::iterator I, const DebugLoc &DL,
-                     MCRegister Acc, MCRegister Other);
+                     MCRegister Acc, MCRegister Other,
+                     bool OtherUndef = false);
 };
 } // namespace
 
@@ -167,16 +168,16 @@ void RL78InsertExchangeInstructionsPass::buildStoreAX(
       .addReg(RL78::RP0);
 }
 
-/// XCH A, Other or XCHW AX, Other.
+/// XCH A, Other or XCHW AX, Other. OtherUndef: Other holds no value yet.
 void RL78InsertExchangeInstructionsPass::buildExchange(
     MachineBasicBlock::iterator I, const DebugLoc &DL, MCRegister Acc,
-    MCRegister Other) {
+    MCRegister Other, bool OtherUndef) {
   unsigned Opcode = Acc == RL78::R1 ? RL78::XCH_A_r : RL78::XCHW_AX_rp;
   BuildMI(*I->getParent(), I, DL, TII->get(Opcode))
       .addReg(Acc, RegState::Define)
       .addReg(Other, RegState::Define)
       .addReg(Acc, RegState::Kill)
-      .addReg(Other, RegState::Kill);
+      .addReg(Other, OtherUndef ? RegState::Undef : RegState::Kill);
 }
 
 /// After the contents of Acc and Other have been exchanged around MI, the
@@ -201,12 +202,9 @@ static void renameExchanged(MachineInstr &MI, MCRegister Acc, MCRegister Other,
       continue;
     }
     for (auto [From, To] : Map) {
-      if (Reg == From) {
-        MO.setReg(To);
-        break;
-      }
-      if (Reg == To) {
-        MO.setReg(From);
+      if (Reg == From || Reg == To) {
+        MO.setReg(Reg == From ? To : From);
+        MO.setIsKill(false);
         break;
       }
     }
@@ -237,14 +235,16 @@ void RL78InsertExchangeInstructionsPass::insert8BitExchange(MachineInstr &MI,
     if (DefIdx >= 0)
       buildStoreA(After, DL, R);
   } else {
-    buildExchange(MI, DL, RL78::R1, R);
+    buildExchange(MI, DL, RL78::R1, R, /*OtherUndef=*/UseIdx < 0);
     buildExchange(After, DL, RL78::R1, R);
     renameExchanged(MI, RL78::R1, R, {DefIdx, UseIdx}, *TRI, *TII);
   }
   if (DefIdx >= 0)
     MI.getOperand(DefIdx).setReg(RL78::R1);
-  if (UseIdx >= 0)
+  if (UseIdx >= 0) {
     MI.getOperand(UseIdx).setReg(RL78::R1);
+    MI.getOperand(UseIdx).setIsKill(false);
+  }
 }
 
 /// XCH r1, r2 with neither register A.
@@ -290,8 +290,10 @@ void RL78InsertExchangeInstructionsPass::insert16BitExchange(MachineInstr &MI,
   auto SetOperands = [&]() {
     if (DefIdx >= 0)
       MI.getOperand(DefIdx).setReg(RL78::RP0);
-    if (UseIdx >= 0)
+    if (UseIdx >= 0) {
       MI.getOperand(UseIdx).setReg(RL78::RP0);
+      MI.getOperand(UseIdx).setIsKill(false);
+    }
   };
 
   if (!L.ABefore && !L.AAfter && !L.XBefore && !L.XAfter) {
@@ -317,7 +319,7 @@ void RL78InsertExchangeInstructionsPass::insert16BitExchange(MachineInstr &MI,
   }
 
   if (isBank0(R) && !MRI->isReserved(R) && !OtherReadsR) {
-    buildExchange(MI, DL, RL78::RP0, R);
+    buildExchange(MI, DL, RL78::RP0, R, /*OtherUndef=*/UseIdx < 0);
     buildExchange(After, DL, RL78::RP0, R);
     renameExchanged(MI, RL78::RP0, R, {DefIdx, UseIdx}, *TRI, *TII);
     SetOperands();
@@ -375,6 +377,7 @@ void RL78InsertExchangeInstructionsPass::insertHLExchange(MachineInstr &MI,
     BuildMI(MBB, MI, DL, TII->get(RL78::POP_rp), RL78::RP0);
   }
   MI.getOperand(OpIdx).setReg(RL78::RP6);
+  MI.getOperand(OpIdx).setIsKill(false);
   // HL only held a copy of the pointer, which the instruction left alone.
   BuildMI(MBB, After, DL, TII->get(RL78::POP_rp), RL78::RP6);
 }
@@ -480,8 +483,11 @@ void RL78InsertExchangeInstructionsPass::processBlock(MachineBasicBlock &MBB) {
         // Commutative: make the first source the result register.
         MachineOperand &S1 = MI.getOperand(1), &S2 = MI.getOperand(2);
         MCRegister Tmp = S1.getReg();
+        bool TmpKill = S1.isKill();
         S1.setReg(S2.getReg());
+        S1.setIsKill(S2.isKill());
         S2.setReg(Tmp);
+        S2.setIsKill(TmpKill);
       }
       if (Rd != RL78::R1 && MI.getOperand(2).getReg() == RL78::R1 &&
           MI.getOperand(1).getReg() == Rd)
