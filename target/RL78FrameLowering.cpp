@@ -203,17 +203,34 @@ static MachineInstr *buildSPAdjust(MachineBasicBlock &MBB,
       .addImm(Amount);
 }
 
+/// XCHW AX, HL.
 static void buildXCHWAXHL(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
                           const DebugLoc &DL, const RL78InstrInfo &TII,
-                          MachineInstr::MIFlag Flag) {
-  bool AXLive = TII.isPhysRegLive(MBB, I, RL78::RP0);
-  bool HLLive = TII.isPhysRegLive(MBB, I, RL78::RP6);
+                          MachineInstr::MIFlag Flag, bool AXUndef,
+                          bool HLUndef) {
   BuildMI(MBB, I, DL, TII.get(RL78::XCHW_AX_rp))
       .addReg(RL78::RP0, RegState::Define)
       .addReg(RL78::RP6, RegState::Define)
-      .addReg(RL78::RP0, RegState::Kill | getUndefRegState(!AXLive))
-      .addReg(RL78::RP6, RegState::Kill | getUndefRegState(!HLLive))
+      .addReg(RL78::RP0, RegState::Kill | getUndefRegState(AXUndef))
+      .addReg(RL78::RP6, RegState::Kill | getUndefRegState(HLUndef))
       .setMIFlag(Flag);
+}
+
+/// The first exchange of a pair parks AX in HL; the second brings it back
+/// once AX, used as scratch meanwhile, holds nothing of interest.
+static void buildParkAXInHL(MachineBasicBlock &MBB,
+                            MachineBasicBlock::iterator I, const DebugLoc &DL,
+                            const RL78InstrInfo &TII,
+                            MachineInstr::MIFlag Flag) {
+  buildXCHWAXHL(MBB, I, DL, TII, Flag, !TII.isPhysRegLive(MBB, I, RL78::RP0),
+                !TII.isPhysRegLive(MBB, I, RL78::RP6));
+}
+
+static void buildUnparkAXFromHL(MachineBasicBlock &MBB,
+                                MachineBasicBlock::iterator I,
+                                const DebugLoc &DL, const RL78InstrInfo &TII,
+                                MachineInstr::MIFlag Flag) {
+  buildXCHWAXHL(MBB, I, DL, TII, Flag, /*AXUndef=*/true, /*HLUndef=*/false);
 }
 
 /// SP += Delta (or -=) through AX: MOVW AX, SP; ADDW/SUBW AX, #Amount;
@@ -328,7 +345,7 @@ void RL78FrameLowering::emitPrologue(MachineFunction &MF,
                 getUndefRegState(!TII.isPhysRegLive(MBB, MBBI, RL78::RP0)))
         .setMIFlag(Setup);
     buildCFIDefCfaOffset(MBB, MBBI, DL, TII, Saved + Locals + 4, Setup);
-  } else if (Locals != 0 && Locals <= 2 * MaxSPStep + 1) {
+  } else if (Locals != 0 && Locals < 2 * MaxSPStep) {
     int64_t Done = 0;
     while (Done != Locals) {
       int64_t Step = Locals - Done > 255 ? MaxSPStep : Locals - Done;
@@ -341,11 +358,11 @@ void RL78FrameLowering::emitPrologue(MachineFunction &MF,
     // An interrupt handler has saved AX; an ordinary function may hold an
     // argument in AX and parks it in HL meanwhile.
     if (!IsInterrupt)
-      buildXCHWAXHL(MBB, MBBI, DL, TII, Setup);
+      buildParkAXInHL(MBB, MBBI, DL, TII, Setup);
     buildSPAdjustThroughAX(MBB, MBBI, DL, TII, RL78::SUBW_r_imm, Locals, Setup);
     buildCFIDefCfaOffset(MBB, MBBI, DL, TII, Saved + Locals + 4, Setup);
     if (!IsInterrupt)
-      buildXCHWAXHL(MBB, MBBI, DL, TII, Setup);
+      buildUnparkAXFromHL(MBB, MBBI, DL, TII, Setup);
   }
 
   if (hasFP(MF)) {
@@ -372,11 +389,12 @@ void RL78FrameLowering::emitEpilogue(MachineFunction &MF,
   if (hasFP(MF)) {
     // Back to the stack pointer of the end of the prologue; AX (the return
     // value) survives.
-    buildXCHWAXHL(MBB, MBBI, DL, TII, Destroy);
+    buildXCHWAXHL(MBB, MBBI, DL, TII, Destroy,
+                  !TII.isPhysRegLive(MBB, MBBI, RL78::RP0), /*HLUndef=*/false);
     BuildMI(MBB, MBBI, DL, TII.get(RL78::MOVW_sp_rp), RL78::SPreg)
         .addReg(RL78::RP0, RegState::Kill)
         .setMIFlag(Destroy);
-    buildXCHWAXHL(MBB, MBBI, DL, TII, Destroy);
+    buildUnparkAXFromHL(MBB, MBBI, DL, TII, Destroy);
   }
 
   int64_t Total = MFI.getStackSize();
@@ -399,7 +417,7 @@ void RL78FrameLowering::emitEpilogue(MachineFunction &MF,
 
   // Release the local area before anything saved is restored.
   int64_t Locals = Total - Saved;
-  if (Locals != 0 && Locals <= 2 * MaxSPStep + 1) {
+  if (Locals != 0 && Locals < 2 * MaxSPStep) {
     int64_t Left = Locals;
     while (Left != 0) {
       int64_t Step = Left > 255 ? MaxSPStep : Left;
@@ -410,12 +428,12 @@ void RL78FrameLowering::emitEpilogue(MachineFunction &MF,
     }
   } else if (Locals != 0) {
     if (!IsInterrupt)
-      buildXCHWAXHL(MBB, MBBI, DL, TII, Destroy);
+      buildParkAXInHL(MBB, MBBI, DL, TII, Destroy);
     buildSPAdjustThroughAX(MBB, MBBI, DL, TII, RL78::ADDW_r_imm, Locals,
                            Destroy);
     buildCFIDefCfaOffset(MBB, MBBI, DL, TII, Saved + 4, Destroy);
     if (!IsInterrupt)
-      buildXCHWAXHL(MBB, MBBI, DL, TII, Destroy);
+      buildUnparkAXFromHL(MBB, MBBI, DL, TII, Destroy);
   }
   if (!IsInterrupt)
     return;
@@ -534,11 +552,13 @@ MachineBasicBlock::iterator RL78FrameLowering::eliminateCallFramePseudoInstr(
     AdjustSP(RL78::ADDW_sp_imm, SlotOffset);
     SlotOffset = 0;
   }
-  buildXCHWAXHL(MBB, I, DL, TII, MachineInstr::NoFlags);
+  buildXCHWAXHL(MBB, I, DL, TII, MachineInstr::NoFlags,
+                !TII.isPhysRegLive(MBB, I, RL78::RP0), /*HLUndef=*/true);
   BuildMI(MBB, I, DL, TII.get(RL78::LOAD16_rp_stack_slot), RL78::RP0)
       .addReg(RL78::SPreg)
       .addImm(SlotOffset);
-  buildXCHWAXHL(MBB, I, DL, TII, MachineInstr::NoFlags);
+  buildXCHWAXHL(MBB, I, DL, TII, MachineInstr::NoFlags, /*AXUndef=*/false,
+                /*HLUndef=*/false);
   AdjustSP(RL78::ADDW_sp_imm, SlotOffset + 2);
   return MBB.erase(I);
 }
