@@ -271,7 +271,7 @@ bool RL78BranchExpandPass::runOnMachineFunction(MachineFunction &MF) {
 
     // A conditional branch followed by an unconditional one.
     Last = MBB.getLastNonDebugInstr();
-    if (Last == MBB.end() || !Last->isBranch())
+    if (Last == MBB.end() || Last == MBB.begin() || !Last->isBranch())
       continue;
     MachineBasicBlock::iterator Prev = prev_nodbg(Last, MBB.begin());
     if (Prev != Last)
