@@ -173,7 +173,7 @@ void RL78InstPrinter::printABS16Operand(const MCInst *MI, unsigned OpNo,
     // An operand that already holds the whole address prints as it is.
     uint64_t Value = static_cast<uint64_t>(Op.getImm());
     if (Opcode == RL78::BR_abs16 || Opcode == RL78::CALL_addr16 ||
-        Value > 0xffff)
+        Opcode == RL78::CALL_sym16 || Value > 0xffff)
       O << format("0x%" PRIx64, Value);
     else
       O << "0xf" << format("%04" PRIx64, Value);
