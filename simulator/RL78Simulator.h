@@ -10,6 +10,13 @@
 // are decoded with the target's MCDisassembler and executed by opcode, so the
 // simulator and llvm-objdump always agree about what the bytes mean.
 //
+// The simulator is implemented one concern per file: RL78SimMemory.cpp (the
+// memory and the host port), RL78SimState.cpp (registers, flags, operands,
+// stopping), RL78SimRun.cpp (decoding, clock counts and the run loop), the
+// instruction families RL78SimArithmetic.cpp, RL78SimMove.cpp,
+// RL78SimBit.cpp and RL78SimControl.cpp, and RL78SimTrace.cpp (trace and
+// dumps). rl78-sim.cpp is the command-line tool.
+//
 // Memory map (20-bit addresses):
 //   0x00000-0x3FFFF  code flash (read-only to the program)
 //   0xF2000-0xF9EFF  mirror of code flash 0x02000-0x09EFF (0x12000-0x19EFF
@@ -27,6 +34,8 @@
 
 #include "llvm/ADT/Twine.h"
 #include "llvm/MC/MCInst.h"
+#include "llvm/MC/MCRegister.h"
+#include "llvm/Support/Compiler.h"
 #include "llvm/Support/raw_ostream.h"
 #include <cstdint>
 #include <deque>
@@ -129,6 +138,24 @@ private:
   const Decoded *fetch();
   bool step();
   void execute(const MCInst &MI, uint32_t NextPC);
+
+  // Instruction families: each executes the instructions it knows and
+  // returns false, having done nothing, for any other.
+  enum class Family : uint8_t {
+    Unknown, // not executed yet
+    Arithmetic,
+    Move,
+    Bit,
+    Control,
+    Unsupported,
+  };
+  bool executeArithmetic(const MCInst &MI);
+  bool executeMove(const MCInst &MI);
+  bool executeBit(const MCInst &MI);
+  bool executeControl(const MCInst &MI, uint32_t NextPC);
+  // Kept out of line so that the dispatch in execute stays short.
+  LLVM_ATTRIBUTE_NOINLINE void executeFirst(const MCInst &MI, uint32_t NextPC);
+  LLVM_ATTRIBUTE_NOINLINE void unsupported(const MCInst &MI);
   bool isS3Only(unsigned Opcode) const;
   void traceInstruction(const MCInst &MI, uint32_t Addr, const uint8_t *Before);
 
@@ -155,16 +182,40 @@ private:
   void writeReg(unsigned Reg, uint32_t V);
   uint8_t psw() const { return Mem[AddrPSW]; }
   bool flag(uint8_t F) const { return psw() & F; }
-  void setFlag(uint8_t F, bool On);
+  void setFlag(uint8_t F, bool On) {
+    if (On)
+      Mem[AddrPSW] |= F;
+    else
+      Mem[AddrPSW] &= ~F;
+  }
   uint16_t sp() const { return peek16(AddrSP); }
   void setSP(uint16_t V);
   uint16_t pair(unsigned Index) const; // 0 AX, 1 BC, 2 DE, 3 HL
   void setPair(unsigned Index, uint16_t V);
 
   // Operands.
-  int64_t imm(const MCInst &MI, unsigned I);
-  unsigned reg(const MCInst &MI, unsigned I);
-  uint32_t value(const MCInst &MI, unsigned I);
+  // Operand I as an immediate, a register, or the value of either; an
+  // operand of another kind stops the run. Small and used by every
+  // instruction, so they are defined here.
+  int64_t imm(const MCInst &MI, unsigned I) {
+    if (I >= MI.getNumOperands() || !MI.getOperand(I).isImm()) {
+      operandFault(MI);
+      return 0;
+    }
+    return MI.getOperand(I).getImm();
+  }
+  unsigned reg(const MCInst &MI, unsigned I) {
+    if (I >= MI.getNumOperands() || !MI.getOperand(I).isReg()) {
+      operandFault(MI);
+      return MCRegister::NoRegister;
+    }
+    return MI.getOperand(I).getReg();
+  }
+  uint32_t value(const MCInst &MI, unsigned I) {
+    if (I < MI.getNumOperands() && MI.getOperand(I).isReg())
+      return readReg(MI.getOperand(I).getReg());
+    return imm(MI, I);
+  }
   uint32_t saddr(const MCInst &MI, unsigned I);
   uint32_t sfr(const MCInst &MI, unsigned I);
   uint32_t memAddr(const MCInst &MI, unsigned &I, bool HasOffset = true);
@@ -198,6 +249,8 @@ private:
   std::vector<int32_t> CacheIndex;
   std::deque<Decoded> Cache;
   std::vector<uint8_t> Covered;
+  // The family of each opcode, found when it is first executed.
+  std::vector<Family> FamilyOf;
 
   uint32_t PC = 0;
   uint32_t InstPC = 0;
