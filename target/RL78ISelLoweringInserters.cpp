@@ -467,9 +467,11 @@ RL78TargetLowering::LowerSignedCMPWMem(MachineInstr &MI,
     // CY ^= sign of the left value (A is its high byte), then ^= sign of the
     // memory word (the byte after the offset).
     int64_t HighOffset = (MI.getOperand(2).getImm() & 0xffff) + 1;
+    // The pair is used as a whole so that AX stays live up to here.
     Last = BuildMI(*BB, after(MI), DL, TII.get(RL78::XOR1_cy_r))
                .addReg(RL78::R1)
-               .addImm(7);
+               .addImm(7)
+               .addReg(RL78::RP0, RegState::Implicit | RegState::Kill);
     if (HighOffset > 0xff) {
       // [HL+256] has no encoding: step HL instead (INCW keeps the flags).
       Last = BuildMI(*BB, after(*Last), DL, TII.get(RL78::INCW_rp), RL78::RP6)
@@ -630,17 +632,11 @@ RL78TargetLowering::LowerEXTEND(bool IsSigned, MachineInstr &MI,
   const DebugLoc &DL = MI.getDebugLoc();
   Register Result = MI.getOperand(0).getReg();
   const MachineOperand &Source = MI.getOperand(1);
-  Register P = MRI.createVirtualRegister(&RL78::RL78RPRegsRegClass);
-  Register Q = MRI.createVirtualRegister(&RL78::RL78RPRegsRegClass);
-  BuildMI(*BB, MI, DL, TII.get(TargetOpcode::IMPLICIT_DEF), P);
   if (IsSigned) {
-    // The byte in the high half, shifted down arithmetically.
-    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::INSERT_SUBREG), Q)
-        .addReg(P)
-        .add(Source)
-        .addImm(RL78::sub_hi);
-    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), RL78::RP0)
-        .addReg(Q, RegState::Kill);
+    // The byte in A, shifted down arithmetically through AX. The low byte
+    // that the shift discards is left undefined.
+    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::IMPLICIT_DEF), RL78::R0);
+    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), RL78::R1).add(Source);
     BuildMI(*BB, MI, DL, TII.get(RL78::SARW_rp_i), RL78::RP0)
         .addReg(RL78::RP0, RegState::Kill)
         .addImm(8)
@@ -650,6 +646,9 @@ RL78TargetLowering::LowerEXTEND(bool IsSigned, MachineInstr &MI,
   } else {
     // The byte in the low half and a cleared high half (for the any-extension
     // as well).
+    Register P = MRI.createVirtualRegister(&RL78::RL78RPRegsRegClass);
+    Register Q = MRI.createVirtualRegister(&RL78::RL78RPRegsRegClass);
+    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::IMPLICIT_DEF), P);
     Register Z = MRI.createVirtualRegister(&RL78::RL78OddRegRegClass);
     BuildMI(*BB, MI, DL, TII.get(TargetOpcode::INSERT_SUBREG), Q)
         .addReg(P)
