@@ -271,13 +271,15 @@ bool RL78RegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
   case RL78::LOAD8_r_stack_slot:
   case RL78::STORE16_stack_slot_rp:
   case RL78::STORE8_stack_slot_r: {
-    // A pair of banks 1-3 may later travel through AX saved by PUSH AX,
-    // which moves the slot 2 bytes further from SP.
+    // A pair of banks 1-3, or the frame pointer, may later travel through
+    // AX saved by PUSH AX, which moves the slot 2 bytes further from SP.
     bool IsLoad = MI.getOpcode() == RL78::LOAD16_rp_stack_slot ||
                   MI.getOpcode() == RL78::LOAD8_r_stack_slot;
     Register R = MI.getOperand(IsLoad ? 0 : 2).getReg();
-    if (Fits && FrameReg == RL78::SPreg &&
-        RL78::RL78RPExceptBank0RegClass.contains(R) && Offset + 2 > 255)
+    bool MayBePushed = RL78::RL78RPExceptBank0RegClass.contains(R) ||
+                       (R == RL78::RP6 && FrameReg != RL78::RP6 &&
+                        STI.getFrameLowering()->hasFP(MF));
+    if (Fits && FrameReg == RL78::SPreg && MayBePushed && Offset + 2 > 255)
       Fits = false;
     if (Fits)
       return Rewrite();
