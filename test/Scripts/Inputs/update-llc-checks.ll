@@ -8,3 +8,8 @@ define void @first() nounwind {
 define void @_second() nounwind {
   ret void
 }
+
+define i16 @add(i16 %a, i16 %b) nounwind {
+  %s = add i16 %a, %b
+  ret i16 %s
+}
