@@ -106,6 +106,33 @@ static bool isCCLiveAfter(MachineBasicBlock::iterator I,
   return false;
 }
 
+/// Widens the class of virtual register Reg to the general byte or pair
+/// class as far as its remaining operands allow. A placement leaves the
+/// register only on copies, and a class narrowed to the one register the
+/// instruction needed (A, AX, ...) would tie the allocator needlessly.
+static void relaxRegClass(MachineRegisterInfo &MRI, Register Reg) {
+  if (!Reg.isVirtual())
+    return;
+  const TargetRegisterClass *OldRC = MRI.getRegClass(Reg);
+  const TargetRegisterClass *NewRC = nullptr;
+  if (RL78::RL78RegRegClass.hasSubClassEq(OldRC))
+    NewRC = &RL78::RL78RegRegClass;
+  else if (RL78::RL78RPRegsRegClass.hasSubClassEq(OldRC))
+    NewRC = &RL78::RL78RPRegsRegClass;
+  if (!NewRC || NewRC == OldRC)
+    return;
+  for (MachineOperand &MO : MRI.reg_nodbg_operands(Reg)) {
+    const MachineInstr *MI = MO.getParent();
+    const TargetSubtargetInfo &STI = MI->getMF()->getSubtarget();
+    NewRC = MI->getRegClassConstraintEffect(MI->getOperandNo(&MO), NewRC,
+                                            STI.getInstrInfo(),
+                                            STI.getRegisterInfo());
+    if (!NewRC || NewRC == OldRC)
+      return;
+  }
+  MRI.setRegClass(Reg, NewRC);
+}
+
 //===----------------------------------------------------------------------===//
 // Operand placement
 //===----------------------------------------------------------------------===//
@@ -122,11 +149,13 @@ MachineBasicBlock *RL78TargetLowering::Lower8bitASrc(MachineInstr &MI,
   if (!MO.isReg() || MO.isDef() || MO.getReg().isPhysical())
     return BB;
   const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
+  Register Old = MO.getReg();
   BuildMI(*BB, MI, MI.getDebugLoc(), TII.get(TargetOpcode::COPY), Reg)
-      .addReg(MO.getReg(), getKillRegState(MO.isKill()), MO.getSubReg());
+      .addReg(Old, getKillRegState(MO.isKill()), MO.getSubReg());
   MO.setReg(Reg);
   MO.setSubReg(0);
   MO.setIsKill();
+  relaxRegClass(BB->getParent()->getRegInfo(), Old);
   return BB;
 }
 
@@ -138,11 +167,13 @@ MachineBasicBlock *RL78TargetLowering::Lower16bitAXSrc(MachineInstr &MI,
   if (!MO.isReg() || MO.isDef() || MO.getReg().isPhysical())
     return BB;
   const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
+  Register Old = MO.getReg();
   BuildMI(*BB, MI, MI.getDebugLoc(), TII.get(TargetOpcode::COPY), Reg)
-      .addReg(MO.getReg(), getKillRegState(MO.isKill()), MO.getSubReg());
+      .addReg(Old, getKillRegState(MO.isKill()), MO.getSubReg());
   MO.setReg(Reg);
   MO.setSubReg(0);
   MO.setIsKill(false);
+  relaxRegClass(BB->getParent()->getRegInfo(), Old);
   return BB;
 }
 
@@ -158,6 +189,7 @@ static void placeResult(MachineInstr &MI, MachineBasicBlock *BB, Register Reg,
   MO.setIsDead(false);
   BuildMI(*BB, after(MI), MI.getDebugLoc(), TII.get(TargetOpcode::COPY), Old)
       .addReg(Reg, RegState::Kill);
+  relaxRegClass(BB->getParent()->getRegInfo(), Old);
 }
 
 MachineBasicBlock *
@@ -195,9 +227,13 @@ static void placeInAccumulator(MachineInstr &MI, MachineBasicBlock *BB,
   Dst.setReg(Reg);
   Dst.setSubReg(0);
   Dst.setIsDead(false);
+  Register OldSrc = Src.getReg();
   Src.setReg(Reg);
   Src.setSubReg(0);
   Src.setIsKill();
+  MachineRegisterInfo &MRI = BB->getParent()->getRegInfo();
+  relaxRegClass(MRI, Old);
+  relaxRegClass(MRI, OldSrc);
 }
 
 MachineBasicBlock *

@@ -1,4 +1,4 @@
-; Expansions whose physical-register liveness must hold up through register
+; Expansions whose physical registers and classes must hold up through register
 ; allocation: the sign extension leaves the discarded low byte of AX
 ; defined, and the signed memory compare keeps AX live up to the read of its
 ; high byte after the compare.
@@ -25,4 +25,17 @@ define i1 @slt_mem(i16 %a, ptr %p) {
   %b = load i16, ptr %q
   %c = icmp slt i16 %a, %b
   ret i1 %c
+}
+
+; OR with an absolute address takes its operands in A-only registers; once
+; they are bound to A the values themselves may live anywhere, also while the
+; incoming argument occupies A.
+@g = global i8 0
+define i8 @or_abs16(i8 %a, i8 %b, i8 %c) {
+; CHECK-LABEL: _or_abs16:
+; O2:          or a, !_g
+  %x = load i8, ptr @g
+  %o = or i8 %c, %x
+  %r = add i8 %o, %a
+  ret i8 %r
 }
