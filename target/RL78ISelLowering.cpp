@@ -806,8 +806,12 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
     if (const auto *Fn = dyn_cast<Function>(GV))
       if (Fn->hasFnAttribute("callt"))
         CallOpc = RL78ISD::CALLT;
+    // A CALLT operand names the function's table entry, which takes no
+    // address modifier.
+    unsigned Flags = CallOpc == RL78ISD::CALLT ? RL78II::MO_NO_FLAG
+                                               : RL78II::MO_LOW16;
     Callee = DAG.getTargetGlobalAddress(GV, SDLoc(Callee), MVT::i16,
-                                        G->getOffset(), RL78II::MO_LOW16);
+                                        G->getOffset(), Flags);
   } else if (auto *E = dyn_cast<ExternalSymbolSDNode>(Callee)) {
     Callee = DAG.getTargetExternalSymbol(E->getSymbol(), MVT::i16);
   }

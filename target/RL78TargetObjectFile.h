@@ -9,6 +9,7 @@
 #ifndef LLVM_LIB_TARGET_RL78_RL78TARGETOBJECTFILE_H
 #define LLVM_LIB_TARGET_RL78_RL78TARGETOBJECTFILE_H
 
+#include "MCTargetDesc/RL78MCObjectFileInfo.h"
 #include "llvm/CodeGen/TargetLoweringObjectFileImpl.h"
 
 namespace llvm {
@@ -16,6 +17,10 @@ namespace llvm {
 class RL78ELFTargetObjectFile : public TargetLoweringObjectFileELF {
 public:
   void Initialize(MCContext &Ctx, const TargetMachine &TM) override;
+
+  unsigned getTextSectionAlignment() const override {
+    return RL78MCObjectFileInfo::TextSectionAlignment;
+  }
 };
 
 } // namespace llvm
