@@ -18,6 +18,7 @@
 #include "RL78Subtarget.h"
 #include "RL78TargetMachine.h"
 #include "TestTable.h"
+#include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineModuleInfo.h"
 #include "llvm/CodeGen/MachineOperand.h"
@@ -71,9 +72,13 @@ protected:
         GlobalValue::ExternalLinkage, "f" + Twine(Functions.size()), M);
     F->addFnAttr("target-cpu", CPU);
     F->addFnAttr("target-features", Features);
-    F->addFnAttr("frame-pointer", FramePointer ? "all" : "none");
     Functions.push_back(std::make_unique<MachineFunction>(
         *F, *TM, *TM->getSubtargetImpl(*F), Functions.size(), *MMI));
+    // HL becomes the frame pointer of a function with variable-sized
+    // objects.
+    if (FramePointer)
+      Functions.back()->getFrameInfo().CreateVariableSizedObject(Align(1),
+                                                                 nullptr);
     return *Functions.back();
   }
 
