@@ -76,6 +76,10 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction({ISD::SDIV, ISD::UDIV, ISD::SREM, ISD::UREM}, MVT::i8,
                      Promote);
   setOperationAction({ISD::SDIV, ISD::SREM}, MVT::i16, LibCall);
+  // Quotient and remainder are computed apart, except by the RL78_S3
+  // divider below.
+  setOperationAction({ISD::SDIVREM, ISD::UDIVREM}, {MVT::i8, MVT::i16},
+                     Expand);
   if (STI.isRL78S3()) {
     setOperationAction({ISD::UDIV, ISD::UREM}, MVT::i16, Expand);
     setOperationAction(ISD::UDIVREM, MVT::i16, Legal);

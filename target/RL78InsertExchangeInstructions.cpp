@@ -65,6 +65,9 @@ private:
   const TargetRegisterInfo *TRI = nullptr;
   const MachineRegisterInfo *MRI = nullptr;
   DenseMap<const MachineInstr *, RegLiveness> Liveness;
+  /// The block being rewritten; new instructions may go to its end, where
+  /// an iterator does not know its block.
+  MachineBasicBlock *CurMBB = nullptr;
 
   void computeLiveness(MachineBasicBlock &MBB);
   void processBlock(MachineBasicBlock &MBB);
@@ -139,7 +142,7 @@ void RL78InsertExchangeInstructionsPass::computeLiveness(
 
 void RL78InsertExchangeInstructionsPass::buildLoadA(
     MachineBasicBlock::iterator I, const DebugLoc &DL, MCRegister Src) {
-  BuildMI(*I->getParent(), I, DL,
+  BuildMI(*CurMBB, I, DL,
           TII->get(isBank0(Src) ? RL78::MOV_A_r : RL78::MOV_rlo_saddr),
           RL78::R1)
       .addReg(Src);
@@ -147,7 +150,7 @@ void RL78InsertExchangeInstructionsPass::buildLoadA(
 
 void RL78InsertExchangeInstructionsPass::buildStoreA(
     MachineBasicBlock::iterator I, const DebugLoc &DL, MCRegister Dst) {
-  BuildMI(*I->getParent(), I, DL,
+  BuildMI(*CurMBB, I, DL,
           TII->get(isBank0(Dst) ? RL78::MOV_r_A : RL78::MOV_saddr_A), Dst)
       .addReg(RL78::R1);
 }
@@ -155,7 +158,7 @@ void RL78InsertExchangeInstructionsPass::buildStoreA(
 void RL78InsertExchangeInstructionsPass::buildLoadAX(
     MachineBasicBlock::iterator I, const DebugLoc &DL, MCRegister Src) {
   bool Short = RL78::RL78BCDEHLRegClass.contains(Src);
-  BuildMI(*I->getParent(), I, DL,
+  BuildMI(*CurMBB, I, DL,
           TII->get(Short ? RL78::MOVW_AX_rp : RL78::MOVW_AX_saddrp), RL78::RP0)
       .addReg(Src);
 }
@@ -163,7 +166,7 @@ void RL78InsertExchangeInstructionsPass::buildLoadAX(
 void RL78InsertExchangeInstructionsPass::buildStoreAX(
     MachineBasicBlock::iterator I, const DebugLoc &DL, MCRegister Dst) {
   bool Short = RL78::RL78BCDEHLRegClass.contains(Dst);
-  BuildMI(*I->getParent(), I, DL,
+  BuildMI(*CurMBB, I, DL,
           TII->get(Short ? RL78::MOVW_rp_AX : RL78::MOVW_saddrp_AX), Dst)
       .addReg(RL78::RP0);
 }
@@ -173,7 +176,7 @@ void RL78InsertExchangeInstructionsPass::buildExchange(
     MachineBasicBlock::iterator I, const DebugLoc &DL, MCRegister Acc,
     MCRegister Other, bool OtherUndef) {
   unsigned Opcode = Acc == RL78::R1 ? RL78::XCH_A_r : RL78::XCHW_AX_rp;
-  BuildMI(*I->getParent(), I, DL, TII->get(Opcode))
+  BuildMI(*CurMBB, I, DL, TII->get(Opcode))
       .addReg(Acc, RegState::Define)
       .addReg(Other, RegState::Define)
       .addReg(Acc, RegState::Kill)
@@ -678,10 +681,14 @@ bool RL78InsertExchangeInstructionsPass::runOnMachineFunction(
   TRI = STI.getRegisterInfo();
   MRI = &MF.getRegInfo();
 
-  for (MachineBasicBlock &MBB : MF)
+  for (MachineBasicBlock &MBB : MF) {
+    CurMBB = &MBB;
     processBlock(MBB);
-  for (MachineBasicBlock &MBB : MF)
+  }
+  for (MachineBasicBlock &MBB : MF) {
+    CurMBB = &MBB;
     moveHLPointers(MBB);
+  }
   for (MachineBasicBlock &MBB : MF)
     removeCancellingPairs(MBB, /*OnlySaddrPairs=*/false);
   for (MachineBasicBlock &MBB : MF)

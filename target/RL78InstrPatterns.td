@@ -326,6 +326,7 @@ def : Pat<(mul (i16 (zext i8:$x)), (i16 (zext i8:$y))),
 let Predicates = [IsRL78S3] in {
 def : Pat<(mul i8:$x, i8:$y), (MUL8_r_r $x, $y)>;
 def : Pat<(mul i16:$x, i16:$y), (MUL16_r_r $x, $y)>;
+def : Pat<(umullohi i8:$x, i8:$y), (UMUL_LOHI_16_r_r $x, $y)>;
 def : Pat<(umullohi i16:$x, i16:$y), (MUL32_zext_r_r $x, $y)>;
 def : Pat<(smullohi i16:$x, i16:$y), (MUL32_sext_r_r $x, $y)>;
 def : Pat<(udivrem i16:$x, i16:$y), (UDIVREM16_r_r $x, $y)>;
