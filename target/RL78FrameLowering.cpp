@@ -369,8 +369,10 @@ void RL78FrameLowering::emitPrologue(MachineFunction &MF,
     BuildMI(MBB, MBBI, DL, TII.get(RL78::MOVW_rp_sp), RL78::RP6)
         .addReg(RL78::SPreg)
         .setMIFlag(Setup);
-    for (MachineBasicBlock &Block : MF)
+    for (MachineBasicBlock &Block : MF) {
       addLiveInIfMissing(Block, RL78::RP6);
+      Block.sortUniqueLiveIns();
+    }
   }
   MBB.sortUniqueLiveIns();
 }

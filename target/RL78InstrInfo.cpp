@@ -284,17 +284,21 @@ static MachineMemOperand *getFrameMemOperand(MachineBasicBlock &MBB, int FI,
                                  MFI.getObjectAlign(FI));
 }
 
-static void checkSpillClass(const TargetRegisterClass *RC) {
-  if (RC == &RL78::RL78CCRegRegClass ||
-      RC->hasSuperClassEq(&RL78::RL78CCRegRegClass))
-    report_fatal_error("RL78 cannot spill the carry flag");
+/// Only general registers have load and store forms; the carry flag and the
+/// special registers cannot go to the stack.
+static void checkSpillClass(const TargetRegisterClass *RC,
+                            const TargetRegisterInfo *TRI) {
+  if (!RL78::RL78RegRegClass.hasSubClassEq(RC) &&
+      !RL78::RL78RPRegsRegClass.hasSubClassEq(RC))
+    report_fatal_error(Twine("RL78 cannot spill a register of class ") +
+                       TRI->getRegClassName(RC));
 }
 
 void RL78InstrInfo::storeRegToStackSlot(
     MachineBasicBlock &MBB, MachineBasicBlock::iterator I, Register SrcReg,
     bool IsKill, int FrameIndex, const TargetRegisterClass *RC,
     const TargetRegisterInfo *TRI, Register VReg) const {
-  checkSpillClass(RC);
+  checkSpillClass(RC, TRI);
   DebugLoc DL = I != MBB.end() ? I->getDebugLoc() : DebugLoc();
   unsigned Opc = TRI->getSpillSize(*RC) == 1 ? RL78::STORE8_stack_slot_r
                                              : RL78::STORE16_stack_slot_rp;
@@ -312,7 +316,7 @@ void RL78InstrInfo::loadRegFromStackSlot(MachineBasicBlock &MBB,
                                          const TargetRegisterClass *RC,
                                          const TargetRegisterInfo *TRI,
                                          Register VReg) const {
-  checkSpillClass(RC);
+  checkSpillClass(RC, TRI);
   DebugLoc DL = I != MBB.end() ? I->getDebugLoc() : DebugLoc();
   unsigned Opc = TRI->getSpillSize(*RC) == 1 ? RL78::LOAD8_r_stack_slot
                                              : RL78::LOAD16_rp_stack_slot;
