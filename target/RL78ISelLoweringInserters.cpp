@@ -670,12 +670,14 @@ RL78TargetLowering::LowerEXTEND(bool IsSigned, MachineInstr &MI,
   const MachineOperand &Source = MI.getOperand(1);
   if (IsSigned) {
     // The byte in A, shifted down arithmetically through AX. The low byte
-    // that the shift discards is left undefined.
-    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::IMPLICIT_DEF), RL78::R0);
+    // that the shift discards is undefined: the shift reads AX as undefined
+    // and A through an implicit use. (An IMPLICIT_DEF of X would let the
+    // implicit-definition pass drop the whole of AX, A included.)
     BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), RL78::R1).add(Source);
     BuildMI(*BB, MI, DL, TII.get(RL78::SARW_rp_i), RL78::RP0)
-        .addReg(RL78::RP0, RegState::Kill)
+        .addReg(RL78::RP0, RegState::Undef)
         .addImm(8)
+        .addReg(RL78::R1, RegState::Implicit | RegState::Kill)
         .addReg(RL78::CCreg, RegState::ImplicitDefine | RegState::Dead);
     BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), Result)
         .addReg(RL78::RP0, RegState::Kill);
