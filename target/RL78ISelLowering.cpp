@@ -100,7 +100,9 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction({ISD::VASTART, ISD::VAARG}, MVT::Other, Custom);
   setOperationAction({ISD::VACOPY, ISD::VAEND}, MVT::Other, Expand);
   setOperationAction({ISD::STACKSAVE, ISD::STACKRESTORE}, MVT::Other, Expand);
-  setOperationAction(ISD::DYNAMIC_STACKALLOC, MVT::i16, Expand);
+  // The stack grows down in memory although frame objects are laid out
+  // upwards from SP: a dynamic allocation lowers SP.
+  setOperationAction(ISD::DYNAMIC_STACKALLOC, MVT::i16, Custom);
   setOperationAction({ISD::FRAMEADDR, ISD::RETURNADDR}, MVT::i16, Custom);
 
   for (MVT VT : MVT::integer_valuetypes()) {
@@ -916,6 +918,8 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
     return LowerVASTART(Op, DAG);
   case ISD::VAARG:
     return LowerVAARG(Op, DAG);
+  case ISD::DYNAMIC_STACKALLOC:
+    return LowerDYNAMIC_STACKALLOC(Op, DAG);
   case ISD::SHL:
   case ISD::SRA:
   case ISD::SRL:
@@ -1262,6 +1266,28 @@ SDValue RL78TargetLowering::LowerSTORE(SDValue Op, SelectionDAG &DAG) const {
                               commonAlignment(Alignment, 1),
                               ST->getMemOperand()->getFlags(), ST->getAAInfo());
   return DAG.getNode(ISD::TokenFactor, DL, MVT::Other, StLo, StHi);
+}
+
+SDValue RL78TargetLowering::LowerDYNAMIC_STACKALLOC(SDValue Op,
+                                                    SelectionDAG &DAG) const {
+  SDLoc DL(Op);
+  SDValue Chain = Op.getOperand(0);
+  SDValue Size = Op.getOperand(1);
+  MaybeAlign Alignment =
+      cast<ConstantSDNode>(Op.getOperand(2))->getMaybeAlignValue();
+  EVT VT = Op.getValueType();
+  Chain = DAG.getCALLSEQ_START(Chain, 0, 0, DL);
+  SDValue SP = DAG.getCopyFromReg(Chain, DL, RL78::SPreg, VT);
+  Chain = SP.getValue(1);
+  SDValue NewSP = DAG.getNode(ISD::SUB, DL, VT, SP, Size);
+  // Keep SP even (and aligned as asked).
+  uint64_t Mask = ~uint64_t(std::max<uint64_t>(Alignment.valueOrOne().value(),
+                                               2) -
+                            1);
+  NewSP = DAG.getNode(ISD::AND, DL, VT, NewSP, DAG.getConstant(Mask, DL, VT));
+  Chain = DAG.getCopyToReg(Chain, DL, RL78::SPreg, NewSP);
+  Chain = DAG.getCALLSEQ_END(Chain, 0, 0, SDValue(), DL);
+  return DAG.getMergeValues({NewSP, Chain}, DL);
 }
 
 SDValue RL78TargetLowering::LowerVASTART(SDValue Op, SelectionDAG &DAG) const {

@@ -677,8 +677,7 @@ RL78TargetLowering::LowerEXTEND(bool IsSigned, MachineInstr &MI,
     BuildMI(*BB, MI, DL, TII.get(RL78::SARW_rp_i), RL78::RP0)
         .addReg(RL78::RP0, RegState::Undef)
         .addImm(8)
-        .addReg(RL78::R1, RegState::Implicit | RegState::Kill)
-        .addReg(RL78::CCreg, RegState::ImplicitDefine | RegState::Dead);
+        .addReg(RL78::R1, RegState::Implicit | RegState::Kill);
     BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), Result)
         .addReg(RL78::RP0, RegState::Kill);
   } else {
@@ -857,8 +856,7 @@ MachineBasicBlock *RL78TargetLowering::LowerRotate_r_imm(MachineInstr &MI,
     BuildMI(*BB, MI, DL, TII.get(RL78::CLRB_r), RL78::R0);
     BuildMI(*BB, MI, DL, TII.get(RL78::SHRW_rp_i), RL78::RP0)
         .addReg(RL78::RP0, RegState::Kill)
-        .addImm(4)
-        .addReg(RL78::CCreg, RegState::ImplicitDefine | RegState::Dead);
+        .addImm(4);
     BuildMI(*BB, MI, DL, TII.get(RL78::OR_r_r), RL78::R1)
         .addReg(RL78::R1, RegState::Kill)
         .addReg(RL78::R0, RegState::Kill);
@@ -909,8 +907,7 @@ MachineBasicBlock *RL78TargetLowering::LowerRotate16_rp_imm(
     BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), RL78::RP0).add(Source);
     BuildMI(*BB, MI, DL, TII.get(RL78::SHRW_rp_i), RL78::RP0)
         .addReg(RL78::RP0, RegState::Kill)
-        .addImm(1)
-        .addReg(RL78::CCreg, RegState::ImplicitDefine);
+        .addImm(1);
     BuildMI(*BB, MI, DL, TII.get(RL78::MOV1_r_cy), RL78::R1)
         .addReg(RL78::R1, RegState::Kill)
         .addImm(7);

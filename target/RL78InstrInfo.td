@@ -771,7 +771,9 @@ def CMPS_rp_memri : RL78Inst<(outs),
 }
 
 let mayLoad = 1, mayStore = 1 in {
-def INC_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "inc $addr">;
+def INC_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "inc $addr"> {
+  let Defs = [CCreg];
+}
 }
 
 let hasSideEffects = 1 in {
@@ -784,19 +786,27 @@ def INC_esmemHLi : RL78Inst<(outs),
 }
 
 let mayLoad = 1, mayStore = 1, usesCustomInserter = 1 in {
-def INC_memri : RL78Inst<(outs), (ins memri:$mem), 3, "inc $mem">;
+def INC_memri : RL78Inst<(outs), (ins memri:$mem), 3, "inc $mem"> {
+  let Defs = [CCreg];
+}
 }
 
 def INC_r : RL78Inst<(outs RL78Reg:$rd), (ins RL78Reg:$rs), 2, "inc $rd"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 def INC_rr : RL78Inst<(outs RL78Reg:$rd), (ins RL78Reg:$rs), 1, "inc $rd"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 
 let mayLoad = 1, mayStore = 1 in {
-def INC_saddr : RL78Inst<(outs), (ins saddr:$addr), 2, "inc $addr">;
-def DEC_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "dec $addr">;
+def INC_saddr : RL78Inst<(outs), (ins saddr:$addr), 2, "inc $addr"> {
+  let Defs = [CCreg];
+}
+def DEC_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "dec $addr"> {
+  let Defs = [CCreg];
+}
 }
 
 let hasSideEffects = 1 in {
@@ -809,18 +819,24 @@ def DEC_esmemHLi : RL78Inst<(outs),
 }
 
 let mayLoad = 1, mayStore = 1, usesCustomInserter = 1 in {
-def DEC_memri : RL78Inst<(outs), (ins memri:$mem), 3, "dec $mem">;
+def DEC_memri : RL78Inst<(outs), (ins memri:$mem), 3, "dec $mem"> {
+  let Defs = [CCreg];
+}
 }
 
 def DEC_r : RL78Inst<(outs RL78Reg:$rd), (ins RL78Reg:$rs), 2, "dec $rd"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 def DEC_rr : RL78Inst<(outs RL78Reg:$rd), (ins RL78Reg:$rs), 1, "dec $rd"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 
 let mayLoad = 1, mayStore = 1 in {
-def DEC_saddr : RL78Inst<(outs), (ins saddr:$addr), 2, "dec $addr">;
+def DEC_saddr : RL78Inst<(outs), (ins saddr:$addr), 2, "dec $addr"> {
+  let Defs = [CCreg];
+}
 }
 
 let mayStore = 1 in {
@@ -2023,6 +2039,7 @@ def XOR1_esmemr : RL78Inst<(outs),
 def SHL_r_i : RL78Inst<(outs RL78Reg:$rd),
                        (ins RL78Reg:$rs, shamt:$amt),
                        2, "shl $rd, $amt"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 
@@ -2030,26 +2047,31 @@ let usesCustomInserter = 1 in {
 def SHLW_r_i : RL78Inst<(outs RL78RPRegs:$rd),
                         (ins RL78RPRegs:$rs, shamt:$amt),
                         2, "shlw $rd, $amt"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 def SHR_r_i : RL78Inst<(outs RL78Reg:$rd),
                        (ins RL78Reg:$rs, shamt:$amt),
                        2, "shr $rd, $amt"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 def SHRW_rp_i : RL78Inst<(outs RL78RPRegs:$rd),
                          (ins RL78RPRegs:$rs, shamt:$amt),
                          2, "shrw $rd, $amt"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 def SAR_r_i : RL78Inst<(outs RL78Reg:$rd),
                        (ins RL78Reg:$rs, shamt:$amt),
                        2, "sar $rd, $amt"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 def SARW_rp_i : RL78Inst<(outs RL78RPRegs:$rd),
                          (ins RL78RPRegs:$rs, shamt:$amt),
                          2, "sarw $rd, $amt"> {
+  let Defs = [CCreg];
   let Constraints = "$rs = $rd";
 }
 }
@@ -2331,7 +2353,7 @@ def BRK : RL78Inst<(outs), (ins), 2, "brk">;
 // Stack, control and miscellaneous
 //======================================================================//
 
-let hasSideEffects = 1, Uses = [CCreg], Defs = [SPreg] in {
+let hasSideEffects = 1, Uses = [SPreg, CCreg], Defs = [SPreg] in {
 def PUSH_cc : RL78Inst<(outs), (ins), 2, "push PSW">;
 }
 
@@ -2339,7 +2361,7 @@ let hasSideEffects = 1, Uses = [SPreg], Defs = [SPreg] in {
 def PUSH_rp : RL78Inst<(outs), (ins RL78RPBank0:$rs), 1, "push $rs">;
 }
 
-let hasSideEffects = 1, Uses = [SPreg], Defs = [CCreg] in {
+let hasSideEffects = 1, Uses = [SPreg], Defs = [SPreg, CCreg] in {
 def POP_cc : RL78Inst<(outs), (ins), 2, "pop PSW">;
 }
 

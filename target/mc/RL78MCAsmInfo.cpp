@@ -18,6 +18,9 @@ void RL78ELFMCAsmInfo::anchor() {}
 
 RL78ELFMCAsmInfo::RL78ELFMCAsmInfo(const Triple &TT) {
   CodePointerSize = 4;
+  // The longest RL78 instructions (an ES prefix and a 16-bit address with an
+  // immediate) take five bytes.
+  MaxInstLength = 5;
   CalleeSaveStackSlotSize = 2;
   CommentString = ";";
   Data16bitsDirective = "\t.short\t";
