@@ -13,6 +13,9 @@ layout or triple: each llc is given its own with -mtriple. Each compiler
 writes an object (-filetype=obj) to /dev/null; the best processor time
 (user + system) of --repeat runs is reported, which a busy machine disturbs
 less than the elapsed time. Not a test: the numbers depend on the machine.
+Our llc is built with assertions, Debian's without; the ratio includes that.
+On the shared 2-core build machine: RL78 3.24 s (32.3 us per IR
+instruction), MSP430 2.28 s (22.7 us), ratio 1.42.
 """
 
 import argparse
