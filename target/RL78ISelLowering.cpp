@@ -90,6 +90,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
     // Without a byte multiplier, 8-bit products are made by the 16-bit
     // multiplication.
     setOperationAction(ISD::MUL, MVT::i8, Promote);
+    setOperationAction(ISD::UMUL_LOHI, MVT::i8, Expand);
   }
 
   setOperationAction({ISD::SHL, ISD::SRA, ISD::SRL, ISD::ROTL, ISD::ROTR},
@@ -812,12 +813,12 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
     if (const auto *Fn = dyn_cast<Function>(GV))
       if (Fn->hasFnAttribute("callt"))
         CallOpc = RL78ISD::CALLT;
-    // A CALLT operand names the function's table entry, which takes no
-    // address modifier.
-    unsigned Flags = CallOpc == RL78ISD::CALLT ? RL78II::MO_NO_FLAG
-                                               : RL78II::MO_LOW16;
+    // The callee is named by its whole address, not by a %lo16 half: a
+    // !addr16 call target must lie below 0x10000, which the linker checks
+    // only for the whole address. (A CALLT operand names the function's
+    // table entry, which takes no modifier either.)
     Callee = DAG.getTargetGlobalAddress(GV, SDLoc(Callee), MVT::i16,
-                                        G->getOffset(), Flags);
+                                        G->getOffset());
   } else if (auto *E = dyn_cast<ExternalSymbolSDNode>(Callee)) {
     Callee = DAG.getTargetExternalSymbol(E->getSymbol(), MVT::i16);
   }

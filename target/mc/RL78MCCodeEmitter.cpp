@@ -379,6 +379,12 @@ private:
     lowWord(OpNo, Offset, RL78::fixup_RL78_ABS16UW,
             RL78::fixup_RL78_DIR16UW_RAM);
   }
+  // The !addr16 target of CALL and BR lies in 0x00000-0x0FFFF: the linker
+  // pushes the whole address and pops it with a 16-bit check.
+  void codeWord(unsigned OpNo, unsigned Offset) {
+    if (checkImm(OpNo, 0, 0xFFFF))
+      field16(OpNo, Offset, RL78::fixup_RL78_SYM, RL78::fixup_RL78_ABS16U);
+  }
   // An ES:!addr16 operand read as a byte or a word: an offset in the segment.
   void esAbsByte(unsigned OpNo, unsigned Offset) {
     lowWord(OpNo, Offset, RL78::fixup_RL78_ABS16U, RL78::fixup_RL78_DIR20U_16);
@@ -2074,7 +2080,7 @@ void InstEncoder::encode() {
     field16(0, 1, RL78::fixup_RL78_DIR16S_PCREL);
     return;
   case RL78::BR_abs16:
-    field16(0, 1, RL78::fixup_RL78_DIR16U);
+    codeWord(0, 1);
     return;
   case RL78::BR_addr20:
   case RL78::CALL_addr20:
@@ -2082,9 +2088,7 @@ void InstEncoder::encode() {
     return;
   case RL78::CALL_addr16:
   case RL78::CALL_sym16:
-    // !addr16 calls reach 0x00000-0x0FFFF, not the data window.
-    if (checkImm(0, 0, 0xFFFF))
-      absByte(0, 1);
+    codeWord(0, 1);
     return;
   case RL78::CALL_rp: {
     int Pair = getPairIndex(MRI, getReg(0));

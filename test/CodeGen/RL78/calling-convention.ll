@@ -155,7 +155,7 @@ define void @call_chars() {
 ; CHECK-NEXT:    mov c, #3
 ; CHECK-NEXT:    mov x, #2
 ; CHECK-NEXT:    oneb a
-; CHECK-NEXT:    call !%lo16(_take7)
+; CHECK-NEXT:    call !_take7
 ; CHECK-NEXT:    addw sp, #2
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4
 ; CHECK-NEXT:    ret
@@ -174,7 +174,7 @@ define void @call_ints() {
 ; CHECK-NEXT:    movw de, #30
 ; CHECK-NEXT:    movw bc, #20
 ; CHECK-NEXT:    movw ax, #10
-; CHECK-NEXT:    call !%lo16(_take4)
+; CHECK-NEXT:    call !_take4
 ; CHECK-NEXT:    addw sp, #2
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4
 ; CHECK-NEXT:    ret
@@ -193,7 +193,7 @@ define void @call_vararg() {
 ; CHECK-NEXT:    movw [sp+0], ax
 ; CHECK-NEXT:    mov [sp+2], #3
 ; CHECK-NEXT:    onew ax
-; CHECK-NEXT:    call !%lo16(_vararg)
+; CHECK-NEXT:    call !_vararg
 ; CHECK-NEXT:    addw sp, #4
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4
 ; CHECK-NEXT:    ret
@@ -209,7 +209,7 @@ define i16 @call_ret64() {
 ; CHECK-NEXT:    subw sp, #8
 ; CHECK-NEXT:    .cfi_def_cfa_offset 12
 ; CHECK-NEXT:    movw ax, sp
-; CHECK-NEXT:    call !%lo16(_ret64)
+; CHECK-NEXT:    call !_ret64
 ; CHECK-NEXT:    movw ax, [sp+0]
 ; CHECK-NEXT:    addw sp, #8
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4

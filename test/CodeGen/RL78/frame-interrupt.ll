@@ -95,7 +95,7 @@ define void @isr_calls() "interrupt"="0x40a" {
 ; CHECK-NEXT:    mov a, es
 ; CHECK-NEXT:    push ax
 ; CHECK-NEXT:    .cfi_def_cfa_offset 14
-; CHECK-NEXT:    call !%lo16(_ext)
+; CHECK-NEXT:    call !_ext
 ; CHECK-NEXT:    pop ax
 ; CHECK-NEXT:    .cfi_def_cfa_offset 12
 ; CHECK-NEXT:    mov es, a

@@ -71,7 +71,7 @@ define void @byval(ptr %s) {
 ; CHECK-NEXT:    mov a, [hl+1]
 ; CHECK-NEXT:    movw [sp+0], ax
 ; CHECK-NEXT:    movw ax, sp
-; CHECK-NEXT:    call !%lo16(_take_pair)
+; CHECK-NEXT:    call !_take_pair
 ; CHECK-NEXT:    addw sp, #2
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4
 ; CHECK-NEXT:    ret

@@ -201,8 +201,9 @@ call $!lab
 ; CHECK-NEXT: call $!lab ; encoding: [0xfe,A,A]
 ; CHECK-NEXT: fixup A - offset: 1, value: lab, kind: fixup_RL78_DIR16S_PCREL
 br !lab
-; CHECK-NEXT: br !lab ; encoding: [0xed,A,A]
-; CHECK-NEXT: fixup A - offset: 1, value: lab, kind: fixup_RL78_DIR16U
+; CHECK-NEXT: br !lab ; encoding: [0xed,B,B]
+; CHECK-NEXT: fixup A - offset: 1, value: lab, kind: fixup_RL78_SYM
+; CHECK-NEXT: fixup B - offset: 1, value: lab, kind: fixup_RL78_ABS16U
 br !!lab
 ; CHECK-NEXT: br !!lab ; encoding: [0xec,A,A,0b0000AAAA]
 ; CHECK-NEXT: fixup A - offset: 1, value: lab, kind: fixup_RL78_DIR20U
@@ -211,7 +212,7 @@ call !!lab
 ; CHECK-NEXT: fixup A - offset: 1, value: lab, kind: fixup_RL78_DIR20U
 call !lab
 ; CHECK-NEXT: call !lab ; encoding: [0xfd,B,B]
-; CHECK-NEXT: fixup A - offset: 1, value: lab, kind: fixup_RL78_OPlowW
+; CHECK-NEXT: fixup A - offset: 1, value: lab, kind: fixup_RL78_SYM
 ; CHECK-NEXT: fixup B - offset: 1, value: lab, kind: fixup_RL78_ABS16U
 bnz $lab
 ; CHECK-NEXT: bnz $lab ; encoding: [0xdf,A]

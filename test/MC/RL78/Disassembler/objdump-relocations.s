@@ -13,7 +13,7 @@ start:
 ; CHECK-NEXT: 00000001: R_RL78_DIR20U ext
 	call	!!ext
 ; CHECK-NEXT: 4: fd 00 00 call !0x0
-; CHECK-NEXT: 00000005: R_RL78_OPlowW ext
+; CHECK-NEXT: 00000005: R_RL78_SYM ext
 ; CHECK-NEXT: 00000005: R_RL78_ABS16U ext
 	call	!ext
 ; CHECK-NEXT: 7: 8f 00 00 mov a, !0xf0000
