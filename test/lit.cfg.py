@@ -17,6 +17,7 @@ llvm_config.use_default_substitutions()
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 
 tools = ["llc", "llvm-mc", "llvm-objdump", "llvm-readobj", "llvm-readelf",
+         "llvm-dwarfdump",
          "llvm-ar", "yaml2obj", "obj2yaml", "ld.lld", "FileCheck", "not",
          "count", "split-file", "rl78-sim"]
 llvm_config.add_tool_substitutions(
