@@ -14,6 +14,7 @@
 #include "RL78.h"
 #include "RL78FrameLowering.h"
 #include "RL78Subtarget.h"
+#include "llvm/CodeGen/LivePhysRegs.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstr.h"
@@ -36,8 +37,20 @@ RL78InstrInfo::RL78InstrInfo(const RL78Subtarget &STI)
 bool RL78InstrInfo::isPhysRegLive(MachineBasicBlock &MBB,
                                   MachineBasicBlock::iterator I,
                                   MCRegister Reg) const {
-  return MBB.computeRegisterLiveness(&RI, Reg, I, /*Neighborhood=*/64) !=
-         MachineBasicBlock::LQR_Dead;
+  // Walk back from the end of the block, so that the answer is exact rather
+  // than "unknown" far from the block's edges; very long blocks take the
+  // cheaper, conservative look at the neighbourhood.
+  if (MBB.size() > 4096)
+    return MBB.computeRegisterLiveness(&RI, Reg, I, /*Neighborhood=*/64) !=
+           MachineBasicBlock::LQR_Dead;
+  LivePhysRegs LiveRegs(RI);
+  LiveRegs.addLiveOuts(MBB);
+  for (MachineBasicBlock::iterator E = MBB.end(); E != I;) {
+    --E;
+    if (!E->isDebugInstr())
+      LiveRegs.stepBackward(*E);
+  }
+  return !LiveRegs.available(MBB.getParent()->getRegInfo(), Reg);
 }
 
 //===----------------------------------------------------------------------===//

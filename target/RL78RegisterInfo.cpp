@@ -161,7 +161,9 @@ static void build16bitAccess(MachineBasicBlock &MBB, MachineInstr &MI,
   } else if (IsLoad && R == RL78::R0) {
     // POP AX would overwrite the loaded byte: keep A in X meanwhile and
     // exchange at the end.
-    TII.copyPhysReg(MBB, II, DL, RL78::R0, RL78::R1, false);
+    BuildMI(MBB, II, DL, TII.get(RL78::MOV_r_A), RL78::R0)
+        .addReg(RL78::R1,
+                getUndefRegState(!TII.isPhysRegLive(MBB, II, RL78::R1)));
     buildWordBCAccess(MBB, II, DL, TII, IsLoad, Is8Bit, FrameReg, Offset, 0,
                       true, false);
     BuildMI(MBB, II, DL, TII.get(RL78::XCH_A_r))
