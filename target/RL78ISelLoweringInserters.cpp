@@ -314,6 +314,10 @@ RL78TargetLowering::LowerSignedCMP0(MachineInstr &MI,
   const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
   MachineRegisterInfo &MRI = BB->getParent()->getRegInfo();
   const DebugLoc &DL = MI.getDebugLoc();
+  // An unsigned compare with zero keeps its flags: x < 0 is never true and
+  // x >= 0 always is, which an unoptimised build still tests at run time.
+  if (MI.getOperand(1).getImm() == 0)
+    return BB;
   // CMP0 clears CY, so CY becomes the sign of the operand.
   switch (MI.getOpcode()) {
   case RL78::CMP0_r:
