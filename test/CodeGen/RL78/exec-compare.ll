@@ -3,7 +3,9 @@
 ; -1, 0x7f/0x80, 0x7fff/0x8000, ...) compared in registers, against constants
 ; and against a global in memory; each compare is used by a branch (a line of
 ; 'y'/'n', one per predicate), by a select of constants (a mask, bit k for
-; predicate k) and by a select of the operands themselves. The branches on
+; predicate k) and by a select of the operands themselves. Lines: a/b
+; register pairs, c/d against constants, A/B a global against constants, e/f
+; against a global. The branches on
 ; i8 "ult 0" and "uge 0" (always false and always true) print '-' instead:
 ; llc still branches on them as on slt and sge.
 ;
@@ -33,6 +35,8 @@ declare i16 @putchar(i16)
 @b = internal global [8 x i8] [i8 0, i8 1, i8 -1, i8 127, i8 -128, i8 2, i8 -2, i8 -127]
 @gw = internal global i16 0
 @gb = internal global i8 0
+@aw = internal global i16 0
+@ab = internal global i8 0
 
 define internal void @regi16(i16 %a, i16 %b) noinline {
 entry:
@@ -538,6 +542,194 @@ j9:
   ret void
 }
 
+define internal void @memconsti16_0() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, 0
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, 0
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, 0
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, 0
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, 0
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, 0
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, 0
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, 0
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, 0
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, 0
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, 0
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, 0
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, 0
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, 0
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, 0
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, 0
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, 0
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, 0
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, 0
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, 0
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, 0
+  %t63 = select i1 %t62, i16 %t61, i16 0
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, 0
+  %t66 = select i1 %t65, i16 %t64, i16 0
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, 0
+  %t69 = select i1 %t68, i16 %t67, i16 0
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, 0
+  %t72 = select i1 %t71, i16 %t70, i16 0
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, 0
+  %t75 = select i1 %t74, i16 %t73, i16 0
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, 0
+  %t78 = select i1 %t77, i16 %t76, i16 0
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, 0
+  %t81 = select i1 %t80, i16 %t79, i16 0
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, 0
+  %t84 = select i1 %t83, i16 %t82, i16 0
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, 0
+  %t87 = select i1 %t86, i16 %t85, i16 0
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, 0
+  %t90 = select i1 %t89, i16 %t88, i16 0
+  call void @p16(i16 %t90)
+  ret void
+}
+
 define internal void @consti16_1(i16 %a) noinline {
 entry:
   call i16 @putchar(i16 32)
@@ -693,6 +885,194 @@ j9:
   %t59 = icmp sge i16 %a, 1
   %t60 = select i1 %t59, i16 %a, i16 1
   call void @p16(i16 %t60)
+  ret void
+}
+
+define internal void @memconsti16_1() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, 1
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, 1
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, 1
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, 1
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, 1
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, 1
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, 1
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, 1
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, 1
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, 1
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, 1
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, 1
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, 1
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, 1
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, 1
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, 1
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, 1
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, 1
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, 1
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, 1
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, 1
+  %t63 = select i1 %t62, i16 %t61, i16 1
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, 1
+  %t66 = select i1 %t65, i16 %t64, i16 1
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, 1
+  %t69 = select i1 %t68, i16 %t67, i16 1
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, 1
+  %t72 = select i1 %t71, i16 %t70, i16 1
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, 1
+  %t75 = select i1 %t74, i16 %t73, i16 1
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, 1
+  %t78 = select i1 %t77, i16 %t76, i16 1
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, 1
+  %t81 = select i1 %t80, i16 %t79, i16 1
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, 1
+  %t84 = select i1 %t83, i16 %t82, i16 1
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, 1
+  %t87 = select i1 %t86, i16 %t85, i16 1
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, 1
+  %t90 = select i1 %t89, i16 %t88, i16 1
+  call void @p16(i16 %t90)
   ret void
 }
 
@@ -854,6 +1234,194 @@ j9:
   ret void
 }
 
+define internal void @memconsti16_2() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, -1
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, -1
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, -1
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, -1
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, -1
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, -1
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, -1
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, -1
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, -1
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, -1
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, -1
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, -1
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, -1
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, -1
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, -1
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, -1
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, -1
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, -1
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, -1
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, -1
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, -1
+  %t63 = select i1 %t62, i16 %t61, i16 -1
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, -1
+  %t66 = select i1 %t65, i16 %t64, i16 -1
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, -1
+  %t69 = select i1 %t68, i16 %t67, i16 -1
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, -1
+  %t72 = select i1 %t71, i16 %t70, i16 -1
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, -1
+  %t75 = select i1 %t74, i16 %t73, i16 -1
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, -1
+  %t78 = select i1 %t77, i16 %t76, i16 -1
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, -1
+  %t81 = select i1 %t80, i16 %t79, i16 -1
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, -1
+  %t84 = select i1 %t83, i16 %t82, i16 -1
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, -1
+  %t87 = select i1 %t86, i16 %t85, i16 -1
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, -1
+  %t90 = select i1 %t89, i16 %t88, i16 -1
+  call void @p16(i16 %t90)
+  ret void
+}
+
 define internal void @consti16_3(i16 %a) noinline {
 entry:
   call i16 @putchar(i16 32)
@@ -1009,6 +1577,194 @@ j9:
   %t59 = icmp sge i16 %a, 127
   %t60 = select i1 %t59, i16 %a, i16 127
   call void @p16(i16 %t60)
+  ret void
+}
+
+define internal void @memconsti16_3() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, 127
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, 127
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, 127
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, 127
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, 127
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, 127
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, 127
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, 127
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, 127
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, 127
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, 127
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, 127
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, 127
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, 127
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, 127
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, 127
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, 127
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, 127
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, 127
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, 127
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, 127
+  %t63 = select i1 %t62, i16 %t61, i16 127
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, 127
+  %t66 = select i1 %t65, i16 %t64, i16 127
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, 127
+  %t69 = select i1 %t68, i16 %t67, i16 127
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, 127
+  %t72 = select i1 %t71, i16 %t70, i16 127
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, 127
+  %t75 = select i1 %t74, i16 %t73, i16 127
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, 127
+  %t78 = select i1 %t77, i16 %t76, i16 127
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, 127
+  %t81 = select i1 %t80, i16 %t79, i16 127
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, 127
+  %t84 = select i1 %t83, i16 %t82, i16 127
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, 127
+  %t87 = select i1 %t86, i16 %t85, i16 127
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, 127
+  %t90 = select i1 %t89, i16 %t88, i16 127
+  call void @p16(i16 %t90)
   ret void
 }
 
@@ -1170,6 +1926,194 @@ j9:
   ret void
 }
 
+define internal void @memconsti16_4() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, 128
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, 128
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, 128
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, 128
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, 128
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, 128
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, 128
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, 128
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, 128
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, 128
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, 128
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, 128
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, 128
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, 128
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, 128
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, 128
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, 128
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, 128
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, 128
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, 128
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, 128
+  %t63 = select i1 %t62, i16 %t61, i16 128
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, 128
+  %t66 = select i1 %t65, i16 %t64, i16 128
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, 128
+  %t69 = select i1 %t68, i16 %t67, i16 128
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, 128
+  %t72 = select i1 %t71, i16 %t70, i16 128
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, 128
+  %t75 = select i1 %t74, i16 %t73, i16 128
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, 128
+  %t78 = select i1 %t77, i16 %t76, i16 128
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, 128
+  %t81 = select i1 %t80, i16 %t79, i16 128
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, 128
+  %t84 = select i1 %t83, i16 %t82, i16 128
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, 128
+  %t87 = select i1 %t86, i16 %t85, i16 128
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, 128
+  %t90 = select i1 %t89, i16 %t88, i16 128
+  call void @p16(i16 %t90)
+  ret void
+}
+
 define internal void @consti16_5(i16 %a) noinline {
 entry:
   call i16 @putchar(i16 32)
@@ -1325,6 +2269,194 @@ j9:
   %t59 = icmp sge i16 %a, 32767
   %t60 = select i1 %t59, i16 %a, i16 32767
   call void @p16(i16 %t60)
+  ret void
+}
+
+define internal void @memconsti16_5() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, 32767
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, 32767
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, 32767
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, 32767
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, 32767
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, 32767
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, 32767
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, 32767
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, 32767
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, 32767
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, 32767
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, 32767
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, 32767
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, 32767
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, 32767
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, 32767
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, 32767
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, 32767
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, 32767
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, 32767
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, 32767
+  %t63 = select i1 %t62, i16 %t61, i16 32767
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, 32767
+  %t66 = select i1 %t65, i16 %t64, i16 32767
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, 32767
+  %t69 = select i1 %t68, i16 %t67, i16 32767
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, 32767
+  %t72 = select i1 %t71, i16 %t70, i16 32767
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, 32767
+  %t75 = select i1 %t74, i16 %t73, i16 32767
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, 32767
+  %t78 = select i1 %t77, i16 %t76, i16 32767
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, 32767
+  %t81 = select i1 %t80, i16 %t79, i16 32767
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, 32767
+  %t84 = select i1 %t83, i16 %t82, i16 32767
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, 32767
+  %t87 = select i1 %t86, i16 %t85, i16 32767
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, 32767
+  %t90 = select i1 %t89, i16 %t88, i16 32767
+  call void @p16(i16 %t90)
   ret void
 }
 
@@ -1486,6 +2618,194 @@ j9:
   ret void
 }
 
+define internal void @memconsti16_6() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, -32768
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, -32768
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, -32768
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, -32768
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, -32768
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, -32768
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, -32768
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, -32768
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, -32768
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, -32768
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, -32768
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, -32768
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, -32768
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, -32768
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, -32768
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, -32768
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, -32768
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, -32768
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, -32768
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, -32768
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, -32768
+  %t63 = select i1 %t62, i16 %t61, i16 -32768
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, -32768
+  %t66 = select i1 %t65, i16 %t64, i16 -32768
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, -32768
+  %t69 = select i1 %t68, i16 %t67, i16 -32768
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, -32768
+  %t72 = select i1 %t71, i16 %t70, i16 -32768
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, -32768
+  %t75 = select i1 %t74, i16 %t73, i16 -32768
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, -32768
+  %t78 = select i1 %t77, i16 %t76, i16 -32768
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, -32768
+  %t81 = select i1 %t80, i16 %t79, i16 -32768
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, -32768
+  %t84 = select i1 %t83, i16 %t82, i16 -32768
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, -32768
+  %t87 = select i1 %t86, i16 %t85, i16 -32768
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, -32768
+  %t90 = select i1 %t89, i16 %t88, i16 -32768
+  call void @p16(i16 %t90)
+  ret void
+}
+
 define internal void @consti16_7(i16 %a) noinline {
 entry:
   call i16 @putchar(i16 32)
@@ -1644,6 +2964,194 @@ j9:
   ret void
 }
 
+define internal void @memconsti16_7() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, 255
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, 255
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, 255
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, 255
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, 255
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, 255
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, 255
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, 255
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, 255
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, 255
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, 255
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, 255
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, 255
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, 255
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, 255
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, 255
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, 255
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, 255
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, 255
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, 255
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, 255
+  %t63 = select i1 %t62, i16 %t61, i16 255
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, 255
+  %t66 = select i1 %t65, i16 %t64, i16 255
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, 255
+  %t69 = select i1 %t68, i16 %t67, i16 255
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, 255
+  %t72 = select i1 %t71, i16 %t70, i16 255
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, 255
+  %t75 = select i1 %t74, i16 %t73, i16 255
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, 255
+  %t78 = select i1 %t77, i16 %t76, i16 255
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, 255
+  %t81 = select i1 %t80, i16 %t79, i16 255
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, 255
+  %t84 = select i1 %t83, i16 %t82, i16 255
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, 255
+  %t87 = select i1 %t86, i16 %t85, i16 255
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, 255
+  %t90 = select i1 %t89, i16 %t88, i16 255
+  call void @p16(i16 %t90)
+  ret void
+}
+
 define internal void @consti16_8(i16 %a) noinline {
 entry:
   call i16 @putchar(i16 32)
@@ -1799,6 +3307,194 @@ j9:
   %t59 = icmp sge i16 %a, 256
   %t60 = select i1 %t59, i16 %a, i16 256
   call void @p16(i16 %t60)
+  ret void
+}
+
+define internal void @memconsti16_8() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i16, ptr @aw
+  %t2 = icmp eq i16 %t1, 256
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i16, ptr @aw
+  %t4 = icmp ne i16 %t3, 256
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i16, ptr @aw
+  %t6 = icmp ult i16 %t5, 256
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i16, ptr @aw
+  %t8 = icmp ule i16 %t7, 256
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i16, ptr @aw
+  %t10 = icmp ugt i16 %t9, 256
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i16, ptr @aw
+  %t12 = icmp uge i16 %t11, 256
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i16, ptr @aw
+  %t14 = icmp slt i16 %t13, 256
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i16, ptr @aw
+  %t16 = icmp sle i16 %t15, 256
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i16, ptr @aw
+  %t18 = icmp sgt i16 %t17, 256
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i16, ptr @aw
+  %t20 = icmp sge i16 %t19, 256
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i16, ptr @aw
+  %t22 = icmp eq i16 %t21, 256
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i16, ptr @aw
+  %t26 = icmp ne i16 %t25, 256
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i16, ptr @aw
+  %t30 = icmp ult i16 %t29, 256
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i16, ptr @aw
+  %t34 = icmp ule i16 %t33, 256
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i16, ptr @aw
+  %t38 = icmp ugt i16 %t37, 256
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i16, ptr @aw
+  %t42 = icmp uge i16 %t41, 256
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i16, ptr @aw
+  %t46 = icmp slt i16 %t45, 256
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i16, ptr @aw
+  %t50 = icmp sle i16 %t49, 256
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i16, ptr @aw
+  %t54 = icmp sgt i16 %t53, 256
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i16, ptr @aw
+  %t58 = icmp sge i16 %t57, 256
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i16, ptr @aw
+  %t62 = icmp eq i16 %t61, 256
+  %t63 = select i1 %t62, i16 %t61, i16 256
+  call void @p16(i16 %t63)
+  %t64 = load i16, ptr @aw
+  %t65 = icmp ne i16 %t64, 256
+  %t66 = select i1 %t65, i16 %t64, i16 256
+  call void @p16(i16 %t66)
+  %t67 = load i16, ptr @aw
+  %t68 = icmp ult i16 %t67, 256
+  %t69 = select i1 %t68, i16 %t67, i16 256
+  call void @p16(i16 %t69)
+  %t70 = load i16, ptr @aw
+  %t71 = icmp ule i16 %t70, 256
+  %t72 = select i1 %t71, i16 %t70, i16 256
+  call void @p16(i16 %t72)
+  %t73 = load i16, ptr @aw
+  %t74 = icmp ugt i16 %t73, 256
+  %t75 = select i1 %t74, i16 %t73, i16 256
+  call void @p16(i16 %t75)
+  %t76 = load i16, ptr @aw
+  %t77 = icmp uge i16 %t76, 256
+  %t78 = select i1 %t77, i16 %t76, i16 256
+  call void @p16(i16 %t78)
+  %t79 = load i16, ptr @aw
+  %t80 = icmp slt i16 %t79, 256
+  %t81 = select i1 %t80, i16 %t79, i16 256
+  call void @p16(i16 %t81)
+  %t82 = load i16, ptr @aw
+  %t83 = icmp sle i16 %t82, 256
+  %t84 = select i1 %t83, i16 %t82, i16 256
+  call void @p16(i16 %t84)
+  %t85 = load i16, ptr @aw
+  %t86 = icmp sgt i16 %t85, 256
+  %t87 = select i1 %t86, i16 %t85, i16 256
+  call void @p16(i16 %t87)
+  %t88 = load i16, ptr @aw
+  %t89 = icmp sge i16 %t88, 256
+  %t90 = select i1 %t89, i16 %t88, i16 256
+  call void @p16(i16 %t90)
   ret void
 }
 
@@ -2290,6 +3986,176 @@ j9:
   ret void
 }
 
+define internal void @memconsti8_0() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i8, ptr @ab
+  %t2 = icmp eq i8 %t1, 0
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i8, ptr @ab
+  %t4 = icmp ne i8 %t3, 0
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  call i16 @putchar(i16 45)
+  %t5 = load i8, ptr @ab
+  %t6 = icmp ule i8 %t5, 0
+  br i1 %t6, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t7 = load i8, ptr @ab
+  %t8 = icmp ugt i8 %t7, 0
+  br i1 %t8, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  call i16 @putchar(i16 45)
+  %t9 = load i8, ptr @ab
+  %t10 = icmp slt i8 %t9, 0
+  br i1 %t10, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t11 = load i8, ptr @ab
+  %t12 = icmp sle i8 %t11, 0
+  br i1 %t12, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t13 = load i8, ptr @ab
+  %t14 = icmp sgt i8 %t13, 0
+  br i1 %t14, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t15 = load i8, ptr @ab
+  %t16 = icmp sge i8 %t15, 0
+  br i1 %t16, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t17 = load i8, ptr @ab
+  %t18 = icmp eq i8 %t17, 0
+  %t19 = select i1 %t18, i16 1, i16 0
+  %t20 = or i16 0, %t19
+  %t21 = load i8, ptr @ab
+  %t22 = icmp ne i8 %t21, 0
+  %t23 = select i1 %t22, i16 2, i16 0
+  %t24 = or i16 %t20, %t23
+  %t25 = load i8, ptr @ab
+  %t26 = icmp ult i8 %t25, 0
+  %t27 = select i1 %t26, i16 4, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i8, ptr @ab
+  %t30 = icmp ule i8 %t29, 0
+  %t31 = select i1 %t30, i16 8, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i8, ptr @ab
+  %t34 = icmp ugt i8 %t33, 0
+  %t35 = select i1 %t34, i16 16, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i8, ptr @ab
+  %t38 = icmp uge i8 %t37, 0
+  %t39 = select i1 %t38, i16 32, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i8, ptr @ab
+  %t42 = icmp slt i8 %t41, 0
+  %t43 = select i1 %t42, i16 64, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i8, ptr @ab
+  %t46 = icmp sle i8 %t45, 0
+  %t47 = select i1 %t46, i16 128, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i8, ptr @ab
+  %t50 = icmp sgt i8 %t49, 0
+  %t51 = select i1 %t50, i16 256, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i8, ptr @ab
+  %t54 = icmp sge i8 %t53, 0
+  %t55 = select i1 %t54, i16 512, i16 0
+  %t56 = or i16 %t52, %t55
+  call void @p16(i16 %t56)
+  %t57 = load i8, ptr @ab
+  %t58 = icmp eq i8 %t57, 0
+  %t59 = select i1 %t58, i8 %t57, i8 0
+  call void @p8(i8 %t59)
+  %t60 = load i8, ptr @ab
+  %t61 = icmp ne i8 %t60, 0
+  %t62 = select i1 %t61, i8 %t60, i8 0
+  call void @p8(i8 %t62)
+  %t63 = load i8, ptr @ab
+  %t64 = icmp ult i8 %t63, 0
+  %t65 = select i1 %t64, i8 %t63, i8 0
+  call void @p8(i8 %t65)
+  %t66 = load i8, ptr @ab
+  %t67 = icmp ule i8 %t66, 0
+  %t68 = select i1 %t67, i8 %t66, i8 0
+  call void @p8(i8 %t68)
+  %t69 = load i8, ptr @ab
+  %t70 = icmp ugt i8 %t69, 0
+  %t71 = select i1 %t70, i8 %t69, i8 0
+  call void @p8(i8 %t71)
+  %t72 = load i8, ptr @ab
+  %t73 = icmp uge i8 %t72, 0
+  %t74 = select i1 %t73, i8 %t72, i8 0
+  call void @p8(i8 %t74)
+  %t75 = load i8, ptr @ab
+  %t76 = icmp slt i8 %t75, 0
+  %t77 = select i1 %t76, i8 %t75, i8 0
+  call void @p8(i8 %t77)
+  %t78 = load i8, ptr @ab
+  %t79 = icmp sle i8 %t78, 0
+  %t80 = select i1 %t79, i8 %t78, i8 0
+  call void @p8(i8 %t80)
+  %t81 = load i8, ptr @ab
+  %t82 = icmp sgt i8 %t81, 0
+  %t83 = select i1 %t82, i8 %t81, i8 0
+  call void @p8(i8 %t83)
+  %t84 = load i8, ptr @ab
+  %t85 = icmp sge i8 %t84, 0
+  %t86 = select i1 %t85, i8 %t84, i8 0
+  call void @p8(i8 %t86)
+  ret void
+}
+
 define internal void @consti8_1(i8 %a) noinline {
 entry:
   call i16 @putchar(i16 32)
@@ -2445,6 +4311,194 @@ j9:
   %t59 = icmp sge i8 %a, 1
   %t60 = select i1 %t59, i8 %a, i8 1
   call void @p8(i8 %t60)
+  ret void
+}
+
+define internal void @memconsti8_1() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i8, ptr @ab
+  %t2 = icmp eq i8 %t1, 1
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i8, ptr @ab
+  %t4 = icmp ne i8 %t3, 1
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i8, ptr @ab
+  %t6 = icmp ult i8 %t5, 1
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i8, ptr @ab
+  %t8 = icmp ule i8 %t7, 1
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i8, ptr @ab
+  %t10 = icmp ugt i8 %t9, 1
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i8, ptr @ab
+  %t12 = icmp uge i8 %t11, 1
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i8, ptr @ab
+  %t14 = icmp slt i8 %t13, 1
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i8, ptr @ab
+  %t16 = icmp sle i8 %t15, 1
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i8, ptr @ab
+  %t18 = icmp sgt i8 %t17, 1
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i8, ptr @ab
+  %t20 = icmp sge i8 %t19, 1
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i8, ptr @ab
+  %t22 = icmp eq i8 %t21, 1
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i8, ptr @ab
+  %t26 = icmp ne i8 %t25, 1
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i8, ptr @ab
+  %t30 = icmp ult i8 %t29, 1
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i8, ptr @ab
+  %t34 = icmp ule i8 %t33, 1
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i8, ptr @ab
+  %t38 = icmp ugt i8 %t37, 1
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i8, ptr @ab
+  %t42 = icmp uge i8 %t41, 1
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i8, ptr @ab
+  %t46 = icmp slt i8 %t45, 1
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i8, ptr @ab
+  %t50 = icmp sle i8 %t49, 1
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i8, ptr @ab
+  %t54 = icmp sgt i8 %t53, 1
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i8, ptr @ab
+  %t58 = icmp sge i8 %t57, 1
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i8, ptr @ab
+  %t62 = icmp eq i8 %t61, 1
+  %t63 = select i1 %t62, i8 %t61, i8 1
+  call void @p8(i8 %t63)
+  %t64 = load i8, ptr @ab
+  %t65 = icmp ne i8 %t64, 1
+  %t66 = select i1 %t65, i8 %t64, i8 1
+  call void @p8(i8 %t66)
+  %t67 = load i8, ptr @ab
+  %t68 = icmp ult i8 %t67, 1
+  %t69 = select i1 %t68, i8 %t67, i8 1
+  call void @p8(i8 %t69)
+  %t70 = load i8, ptr @ab
+  %t71 = icmp ule i8 %t70, 1
+  %t72 = select i1 %t71, i8 %t70, i8 1
+  call void @p8(i8 %t72)
+  %t73 = load i8, ptr @ab
+  %t74 = icmp ugt i8 %t73, 1
+  %t75 = select i1 %t74, i8 %t73, i8 1
+  call void @p8(i8 %t75)
+  %t76 = load i8, ptr @ab
+  %t77 = icmp uge i8 %t76, 1
+  %t78 = select i1 %t77, i8 %t76, i8 1
+  call void @p8(i8 %t78)
+  %t79 = load i8, ptr @ab
+  %t80 = icmp slt i8 %t79, 1
+  %t81 = select i1 %t80, i8 %t79, i8 1
+  call void @p8(i8 %t81)
+  %t82 = load i8, ptr @ab
+  %t83 = icmp sle i8 %t82, 1
+  %t84 = select i1 %t83, i8 %t82, i8 1
+  call void @p8(i8 %t84)
+  %t85 = load i8, ptr @ab
+  %t86 = icmp sgt i8 %t85, 1
+  %t87 = select i1 %t86, i8 %t85, i8 1
+  call void @p8(i8 %t87)
+  %t88 = load i8, ptr @ab
+  %t89 = icmp sge i8 %t88, 1
+  %t90 = select i1 %t89, i8 %t88, i8 1
+  call void @p8(i8 %t90)
   ret void
 }
 
@@ -2606,6 +4660,194 @@ j9:
   ret void
 }
 
+define internal void @memconsti8_2() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i8, ptr @ab
+  %t2 = icmp eq i8 %t1, -1
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i8, ptr @ab
+  %t4 = icmp ne i8 %t3, -1
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i8, ptr @ab
+  %t6 = icmp ult i8 %t5, -1
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i8, ptr @ab
+  %t8 = icmp ule i8 %t7, -1
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i8, ptr @ab
+  %t10 = icmp ugt i8 %t9, -1
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i8, ptr @ab
+  %t12 = icmp uge i8 %t11, -1
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i8, ptr @ab
+  %t14 = icmp slt i8 %t13, -1
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i8, ptr @ab
+  %t16 = icmp sle i8 %t15, -1
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i8, ptr @ab
+  %t18 = icmp sgt i8 %t17, -1
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i8, ptr @ab
+  %t20 = icmp sge i8 %t19, -1
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i8, ptr @ab
+  %t22 = icmp eq i8 %t21, -1
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i8, ptr @ab
+  %t26 = icmp ne i8 %t25, -1
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i8, ptr @ab
+  %t30 = icmp ult i8 %t29, -1
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i8, ptr @ab
+  %t34 = icmp ule i8 %t33, -1
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i8, ptr @ab
+  %t38 = icmp ugt i8 %t37, -1
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i8, ptr @ab
+  %t42 = icmp uge i8 %t41, -1
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i8, ptr @ab
+  %t46 = icmp slt i8 %t45, -1
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i8, ptr @ab
+  %t50 = icmp sle i8 %t49, -1
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i8, ptr @ab
+  %t54 = icmp sgt i8 %t53, -1
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i8, ptr @ab
+  %t58 = icmp sge i8 %t57, -1
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i8, ptr @ab
+  %t62 = icmp eq i8 %t61, -1
+  %t63 = select i1 %t62, i8 %t61, i8 -1
+  call void @p8(i8 %t63)
+  %t64 = load i8, ptr @ab
+  %t65 = icmp ne i8 %t64, -1
+  %t66 = select i1 %t65, i8 %t64, i8 -1
+  call void @p8(i8 %t66)
+  %t67 = load i8, ptr @ab
+  %t68 = icmp ult i8 %t67, -1
+  %t69 = select i1 %t68, i8 %t67, i8 -1
+  call void @p8(i8 %t69)
+  %t70 = load i8, ptr @ab
+  %t71 = icmp ule i8 %t70, -1
+  %t72 = select i1 %t71, i8 %t70, i8 -1
+  call void @p8(i8 %t72)
+  %t73 = load i8, ptr @ab
+  %t74 = icmp ugt i8 %t73, -1
+  %t75 = select i1 %t74, i8 %t73, i8 -1
+  call void @p8(i8 %t75)
+  %t76 = load i8, ptr @ab
+  %t77 = icmp uge i8 %t76, -1
+  %t78 = select i1 %t77, i8 %t76, i8 -1
+  call void @p8(i8 %t78)
+  %t79 = load i8, ptr @ab
+  %t80 = icmp slt i8 %t79, -1
+  %t81 = select i1 %t80, i8 %t79, i8 -1
+  call void @p8(i8 %t81)
+  %t82 = load i8, ptr @ab
+  %t83 = icmp sle i8 %t82, -1
+  %t84 = select i1 %t83, i8 %t82, i8 -1
+  call void @p8(i8 %t84)
+  %t85 = load i8, ptr @ab
+  %t86 = icmp sgt i8 %t85, -1
+  %t87 = select i1 %t86, i8 %t85, i8 -1
+  call void @p8(i8 %t87)
+  %t88 = load i8, ptr @ab
+  %t89 = icmp sge i8 %t88, -1
+  %t90 = select i1 %t89, i8 %t88, i8 -1
+  call void @p8(i8 %t90)
+  ret void
+}
+
 define internal void @consti8_3(i8 %a) noinline {
 entry:
   call i16 @putchar(i16 32)
@@ -2761,6 +5003,194 @@ j9:
   %t59 = icmp sge i8 %a, 127
   %t60 = select i1 %t59, i8 %a, i8 127
   call void @p8(i8 %t60)
+  ret void
+}
+
+define internal void @memconsti8_3() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i8, ptr @ab
+  %t2 = icmp eq i8 %t1, 127
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i8, ptr @ab
+  %t4 = icmp ne i8 %t3, 127
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i8, ptr @ab
+  %t6 = icmp ult i8 %t5, 127
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i8, ptr @ab
+  %t8 = icmp ule i8 %t7, 127
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i8, ptr @ab
+  %t10 = icmp ugt i8 %t9, 127
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i8, ptr @ab
+  %t12 = icmp uge i8 %t11, 127
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i8, ptr @ab
+  %t14 = icmp slt i8 %t13, 127
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i8, ptr @ab
+  %t16 = icmp sle i8 %t15, 127
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i8, ptr @ab
+  %t18 = icmp sgt i8 %t17, 127
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i8, ptr @ab
+  %t20 = icmp sge i8 %t19, 127
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i8, ptr @ab
+  %t22 = icmp eq i8 %t21, 127
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i8, ptr @ab
+  %t26 = icmp ne i8 %t25, 127
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i8, ptr @ab
+  %t30 = icmp ult i8 %t29, 127
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i8, ptr @ab
+  %t34 = icmp ule i8 %t33, 127
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i8, ptr @ab
+  %t38 = icmp ugt i8 %t37, 127
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i8, ptr @ab
+  %t42 = icmp uge i8 %t41, 127
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i8, ptr @ab
+  %t46 = icmp slt i8 %t45, 127
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i8, ptr @ab
+  %t50 = icmp sle i8 %t49, 127
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i8, ptr @ab
+  %t54 = icmp sgt i8 %t53, 127
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i8, ptr @ab
+  %t58 = icmp sge i8 %t57, 127
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i8, ptr @ab
+  %t62 = icmp eq i8 %t61, 127
+  %t63 = select i1 %t62, i8 %t61, i8 127
+  call void @p8(i8 %t63)
+  %t64 = load i8, ptr @ab
+  %t65 = icmp ne i8 %t64, 127
+  %t66 = select i1 %t65, i8 %t64, i8 127
+  call void @p8(i8 %t66)
+  %t67 = load i8, ptr @ab
+  %t68 = icmp ult i8 %t67, 127
+  %t69 = select i1 %t68, i8 %t67, i8 127
+  call void @p8(i8 %t69)
+  %t70 = load i8, ptr @ab
+  %t71 = icmp ule i8 %t70, 127
+  %t72 = select i1 %t71, i8 %t70, i8 127
+  call void @p8(i8 %t72)
+  %t73 = load i8, ptr @ab
+  %t74 = icmp ugt i8 %t73, 127
+  %t75 = select i1 %t74, i8 %t73, i8 127
+  call void @p8(i8 %t75)
+  %t76 = load i8, ptr @ab
+  %t77 = icmp uge i8 %t76, 127
+  %t78 = select i1 %t77, i8 %t76, i8 127
+  call void @p8(i8 %t78)
+  %t79 = load i8, ptr @ab
+  %t80 = icmp slt i8 %t79, 127
+  %t81 = select i1 %t80, i8 %t79, i8 127
+  call void @p8(i8 %t81)
+  %t82 = load i8, ptr @ab
+  %t83 = icmp sle i8 %t82, 127
+  %t84 = select i1 %t83, i8 %t82, i8 127
+  call void @p8(i8 %t84)
+  %t85 = load i8, ptr @ab
+  %t86 = icmp sgt i8 %t85, 127
+  %t87 = select i1 %t86, i8 %t85, i8 127
+  call void @p8(i8 %t87)
+  %t88 = load i8, ptr @ab
+  %t89 = icmp sge i8 %t88, 127
+  %t90 = select i1 %t89, i8 %t88, i8 127
+  call void @p8(i8 %t90)
   ret void
 }
 
@@ -2922,6 +5352,194 @@ j9:
   ret void
 }
 
+define internal void @memconsti8_4() noinline {
+entry:
+  call i16 @putchar(i16 32)
+  %t1 = load i8, ptr @ab
+  %t2 = icmp eq i8 %t1, -128
+  br i1 %t2, label %y0, label %n0
+y0:
+  call i16 @putchar(i16 121)
+  br label %j0
+n0:
+  call i16 @putchar(i16 110)
+  br label %j0
+j0:
+  %t3 = load i8, ptr @ab
+  %t4 = icmp ne i8 %t3, -128
+  br i1 %t4, label %y1, label %n1
+y1:
+  call i16 @putchar(i16 121)
+  br label %j1
+n1:
+  call i16 @putchar(i16 110)
+  br label %j1
+j1:
+  %t5 = load i8, ptr @ab
+  %t6 = icmp ult i8 %t5, -128
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i8, ptr @ab
+  %t8 = icmp ule i8 %t7, -128
+  br i1 %t8, label %y3, label %n3
+y3:
+  call i16 @putchar(i16 121)
+  br label %j3
+n3:
+  call i16 @putchar(i16 110)
+  br label %j3
+j3:
+  %t9 = load i8, ptr @ab
+  %t10 = icmp ugt i8 %t9, -128
+  br i1 %t10, label %y4, label %n4
+y4:
+  call i16 @putchar(i16 121)
+  br label %j4
+n4:
+  call i16 @putchar(i16 110)
+  br label %j4
+j4:
+  %t11 = load i8, ptr @ab
+  %t12 = icmp uge i8 %t11, -128
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i8, ptr @ab
+  %t14 = icmp slt i8 %t13, -128
+  br i1 %t14, label %y6, label %n6
+y6:
+  call i16 @putchar(i16 121)
+  br label %j6
+n6:
+  call i16 @putchar(i16 110)
+  br label %j6
+j6:
+  %t15 = load i8, ptr @ab
+  %t16 = icmp sle i8 %t15, -128
+  br i1 %t16, label %y7, label %n7
+y7:
+  call i16 @putchar(i16 121)
+  br label %j7
+n7:
+  call i16 @putchar(i16 110)
+  br label %j7
+j7:
+  %t17 = load i8, ptr @ab
+  %t18 = icmp sgt i8 %t17, -128
+  br i1 %t18, label %y8, label %n8
+y8:
+  call i16 @putchar(i16 121)
+  br label %j8
+n8:
+  call i16 @putchar(i16 110)
+  br label %j8
+j8:
+  %t19 = load i8, ptr @ab
+  %t20 = icmp sge i8 %t19, -128
+  br i1 %t20, label %y9, label %n9
+y9:
+  call i16 @putchar(i16 121)
+  br label %j9
+n9:
+  call i16 @putchar(i16 110)
+  br label %j9
+j9:
+  call i16 @putchar(i16 32)
+  %t21 = load i8, ptr @ab
+  %t22 = icmp eq i8 %t21, -128
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
+  %t25 = load i8, ptr @ab
+  %t26 = icmp ne i8 %t25, -128
+  %t27 = select i1 %t26, i16 2, i16 0
+  %t28 = or i16 %t24, %t27
+  %t29 = load i8, ptr @ab
+  %t30 = icmp ult i8 %t29, -128
+  %t31 = select i1 %t30, i16 4, i16 0
+  %t32 = or i16 %t28, %t31
+  %t33 = load i8, ptr @ab
+  %t34 = icmp ule i8 %t33, -128
+  %t35 = select i1 %t34, i16 8, i16 0
+  %t36 = or i16 %t32, %t35
+  %t37 = load i8, ptr @ab
+  %t38 = icmp ugt i8 %t37, -128
+  %t39 = select i1 %t38, i16 16, i16 0
+  %t40 = or i16 %t36, %t39
+  %t41 = load i8, ptr @ab
+  %t42 = icmp uge i8 %t41, -128
+  %t43 = select i1 %t42, i16 32, i16 0
+  %t44 = or i16 %t40, %t43
+  %t45 = load i8, ptr @ab
+  %t46 = icmp slt i8 %t45, -128
+  %t47 = select i1 %t46, i16 64, i16 0
+  %t48 = or i16 %t44, %t47
+  %t49 = load i8, ptr @ab
+  %t50 = icmp sle i8 %t49, -128
+  %t51 = select i1 %t50, i16 128, i16 0
+  %t52 = or i16 %t48, %t51
+  %t53 = load i8, ptr @ab
+  %t54 = icmp sgt i8 %t53, -128
+  %t55 = select i1 %t54, i16 256, i16 0
+  %t56 = or i16 %t52, %t55
+  %t57 = load i8, ptr @ab
+  %t58 = icmp sge i8 %t57, -128
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i8, ptr @ab
+  %t62 = icmp eq i8 %t61, -128
+  %t63 = select i1 %t62, i8 %t61, i8 -128
+  call void @p8(i8 %t63)
+  %t64 = load i8, ptr @ab
+  %t65 = icmp ne i8 %t64, -128
+  %t66 = select i1 %t65, i8 %t64, i8 -128
+  call void @p8(i8 %t66)
+  %t67 = load i8, ptr @ab
+  %t68 = icmp ult i8 %t67, -128
+  %t69 = select i1 %t68, i8 %t67, i8 -128
+  call void @p8(i8 %t69)
+  %t70 = load i8, ptr @ab
+  %t71 = icmp ule i8 %t70, -128
+  %t72 = select i1 %t71, i8 %t70, i8 -128
+  call void @p8(i8 %t72)
+  %t73 = load i8, ptr @ab
+  %t74 = icmp ugt i8 %t73, -128
+  %t75 = select i1 %t74, i8 %t73, i8 -128
+  call void @p8(i8 %t75)
+  %t76 = load i8, ptr @ab
+  %t77 = icmp uge i8 %t76, -128
+  %t78 = select i1 %t77, i8 %t76, i8 -128
+  call void @p8(i8 %t78)
+  %t79 = load i8, ptr @ab
+  %t80 = icmp slt i8 %t79, -128
+  %t81 = select i1 %t80, i8 %t79, i8 -128
+  call void @p8(i8 %t81)
+  %t82 = load i8, ptr @ab
+  %t83 = icmp sle i8 %t82, -128
+  %t84 = select i1 %t83, i8 %t82, i8 -128
+  call void @p8(i8 %t84)
+  %t85 = load i8, ptr @ab
+  %t86 = icmp sgt i8 %t85, -128
+  %t87 = select i1 %t86, i8 %t85, i8 -128
+  call void @p8(i8 %t87)
+  %t88 = load i8, ptr @ab
+  %t89 = icmp sge i8 %t88, -128
+  %t90 = select i1 %t89, i8 %t88, i8 -128
+  call void @p8(i8 %t90)
+  ret void
+}
+
 define i16 @main() {
 entry:
   br label %i16.i
@@ -2956,6 +5574,25 @@ i16.i:
   call void @label(i16 99)
   call void @p16(i16 %i16.a)
   call void @consti16_8(i16 %i16.a)
+  store i16 %i16.a, ptr @aw
+  call void @label(i16 65)
+  call void @memconsti16_0()
+  call void @label(i16 65)
+  call void @memconsti16_1()
+  call void @label(i16 65)
+  call void @memconsti16_2()
+  call void @label(i16 65)
+  call void @memconsti16_3()
+  call void @label(i16 65)
+  call void @memconsti16_4()
+  call void @label(i16 65)
+  call void @memconsti16_5()
+  call void @label(i16 65)
+  call void @memconsti16_6()
+  call void @label(i16 65)
+  call void @memconsti16_7()
+  call void @label(i16 65)
+  call void @memconsti16_8()
   br label %i16.j
 i16.j:
   %i16.jv = phi i16 [ 0, %i16.i ], [ %i16.jnext, %i16.j ]
@@ -2996,6 +5633,17 @@ i8.i:
   call void @label(i16 100)
   call void @p8(i8 %i8.a)
   call void @consti8_4(i8 %i8.a)
+  store i8 %i8.a, ptr @ab
+  call void @label(i16 66)
+  call void @memconsti8_0()
+  call void @label(i16 66)
+  call void @memconsti8_1()
+  call void @label(i16 66)
+  call void @memconsti8_2()
+  call void @label(i16 66)
+  call void @memconsti8_3()
+  call void @label(i16 66)
+  call void @memconsti8_4()
   br label %i8.j
 i8.j:
   %i8.jv = phi i16 [ 0, %i8.i ], [ %i8.jnext, %i8.j ]
