@@ -20,10 +20,15 @@ simulator's or runtime's).
   fuzz-codegen.py [--seed N] [--count N] [--opt -O0,-O2] [--mcpu RL78_S3]
                   [--keep DIR] [-j N] [--check-asm]
   fuzz-codegen.py --check-ir [--seed N] [--count N]
+  fuzz-codegen.py --reduce INDEX [--seed N] [--opt -O2] [--mcpu RL78_S1]
 
 --check-ir does not use our tools: it checks every program with Debian's
 llvm-as-16 and runs it with lli-16 on the host, comparing lli's output with
 this script's evaluator (the evaluator's own check).
+
+--reduce shrinks one failing program (by dropping calls and statements and
+simplifying expressions) while it keeps failing the same way with the first
+of --opt and --mcpu, and prints the smallest with its expected output.
 
 Reported counts: programs, runs, passed, mismatches, llc crashes (an
 assertion, a stack dump or "LLVM ERROR"), other llc errors, link errors,
@@ -593,17 +598,138 @@ def expected_output(p):
     return "".join(l + "\n" for l in lines)
 
 
-def make_program(seed, index):
-    """Program number index of the run with this seed: (IR, host IR,
-    expected output)."""
+def generate_program(seed, index):
+    """The model of program number index of the run with this seed."""
     rng = random.Random("%d:%d" % (seed, index))
     while True:
         p = Generator(rng).program()
         try:
-            expected = expected_output(p)
+            expected_output(p)
         except TooLong:
             continue
-        return emit_program(p), emit_program(p, host=True), expected
+        return p
+
+
+def make_program(seed, index):
+    """Program number index of the run with this seed: (IR, host IR,
+    expected output)."""
+    p = generate_program(seed, index)
+    return emit_program(p), emit_program(p, host=True), expected_output(p)
+
+
+# --- --reduce: a smaller program that fails the same way ----------------------
+
+
+def candidates(p):
+    """Smaller variants of p, each made by one change: a call of main or a
+    statement dropped, a compound statement replaced by its body, or an
+    expression replaced by one of its operands of the same type or by 0."""
+    import copy
+    for i in range(len(p.calls)):
+        q = copy.deepcopy(p)
+        del q.calls[i]
+        yield q
+
+    def stmt_lists(ss):
+        yield ss
+        for s in ss:
+            if s[0] == "if":
+                yield from stmt_lists(s[2])
+                yield from stmt_lists(s[3])
+            elif s[0] == "loop":
+                yield from stmt_lists(s[3])
+
+    for fi in range(len(p.functions)):
+        nlists = len(list(stmt_lists(p.functions[fi].body)))
+        for li in range(nlists):
+            n = len(list(stmt_lists(p.functions[fi].body))[li])
+            for si in range(n):
+                for how in ("drop", "inline"):
+                    q = copy.deepcopy(p)
+                    ss = list(stmt_lists(q.functions[fi].body))[li]
+                    st = ss[si]
+                    if how == "drop":
+                        del ss[si]
+                    elif st[0] == "if":
+                        ss[si:si + 1] = st[2] + st[3]
+                    else:
+                        continue
+                    yield q
+
+    def exprs(e, path):
+        yield path, e
+        if isinstance(e, tuple):
+            for k, x in enumerate(e):
+                if isinstance(x, tuple) and x and x[0] in EXPR_KINDS:
+                    yield from exprs(x, path + (k,))
+
+    def replace(e, path, new):
+        if not path:
+            return new
+        k = path[0]
+        return e[:k] + (replace(e[k], path[1:], new),) + e[k + 1:]
+
+    for fi, f in enumerate(p.functions):
+        for path, e in list(exprs(f.result, ())):
+            t = etype(e)
+            if e[0] == "const":
+                continue
+            subs = [x for x in e[1:] if isinstance(x, tuple) and x and
+                    x[0] in EXPR_KINDS and etype(x) == t]
+            for new in subs + [("const", t, 0)]:
+                q = copy.deepcopy(p)
+                q.functions[fi].result = replace(f.result, path, new)
+                yield q
+
+
+EXPR_KINDS = {"const", "arg", "counter", "load", "bin", "icmp", "select",
+              "cast", "call", "div"}
+
+
+def size(p):
+    return len(emit_program(p).splitlines())
+
+
+def reduce_program(args, index):
+    """Greedily shrinks program index while it still fails (not passed)
+    with the first --opt and --mcpu; prints the smallest."""
+    opt, cpu = args.opt[0], args.mcpu[0]
+
+    def failure(p):
+        try:
+            expected = expected_output(p)
+        except TooLong:
+            return None
+        with tempfile.TemporaryDirectory(prefix="fuzz-codegen.") as work:
+            path = os.path.join(work, "program.ll")
+            with open(path, "w") as f:
+                f.write(emit_program(p))
+            cmd = [sys.executable, RUN_IR, opt, "-mcpu=" + cpu,
+                   "--max-steps=%d" % MAX_STEPS, path]
+            if args.tools:
+                cmd.insert(2, "--tools=" + args.tools)
+            r = subprocess.run(cmd, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=args.timeout)
+            kind = classify(r.returncode, r.stdout.decode(errors="replace"),
+                            r.stderr.decode(errors="replace"), expected)
+        return None if kind == "passed" else kind
+
+    p = generate_program(args.seed, index)
+    kind = failure(p)
+    if kind is None:
+        sys.exit("program %d passes with %s %s" % (index, opt, cpu))
+    changed = True
+    while changed:
+        changed = False
+        for q in candidates(p):
+            if size(q) < size(p) and failure(q) == kind:
+                p, changed = q, True
+                sys.stderr.write("%s: %d lines\n" % (kind, size(p)))
+                break
+    sys.stdout.write(emit_program(p))
+    sys.stdout.write("".join("; expected " + l + "\n"
+                             for l in expected_output(p).splitlines()))
+    return 0
 
 
 # --- Running ------------------------------------------------------------------------
@@ -789,6 +915,9 @@ def main():
     p.add_argument("--print", type=int, metavar="INDEX",
                    help="print program INDEX and its expected output, and "
                    "stop")
+    p.add_argument("--reduce", type=int, metavar="INDEX",
+                   help="shrink failing program INDEX (with the first --opt "
+                   "and --mcpu) while it fails the same way, and print it")
     p.add_argument("--progress", action="store_true")
     args = p.parse_args()
     args.opt = [o if o.startswith("-") else "-" + o
@@ -800,6 +929,8 @@ def main():
         sys.stdout.write("".join("; " + l + "\n"
                                  for l in expected.splitlines()))
         return 0
+    if args.reduce is not None:
+        return reduce_program(args, args.reduce)
     if args.check_ir:
         return check_ir(args)
     return fuzz(args)
