@@ -5,9 +5,7 @@
 ; 'y'/'n', one per predicate), by a select of constants (a mask, bit k for
 ; predicate k) and by a select of the operands themselves. Lines: a/b
 ; register pairs, c/d against constants, A/B a global against constants, e/f
-; against a global. The branches on
-; i8 "ult 0" and "uge 0" (always false and always true) print '-' instead:
-; llc still branches on them as on slt and sge.
+; against a global.
 ;
 ; The expected output comes from Debian's lli-16 running the same IR on the
 ; host (without the target line); main's status is compared as well.
@@ -3865,9 +3863,17 @@ n1:
   call i16 @putchar(i16 110)
   br label %j1
 j1:
-  call i16 @putchar(i16 45)
-  %t3 = icmp ule i8 %a, 0
-  br i1 %t3, label %y3, label %n3
+  %t3 = icmp ult i8 %a, 0
+  br i1 %t3, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t4 = icmp ule i8 %a, 0
+  br i1 %t4, label %y3, label %n3
 y3:
   call i16 @putchar(i16 121)
   br label %j3
@@ -3875,8 +3881,8 @@ n3:
   call i16 @putchar(i16 110)
   br label %j3
 j3:
-  %t4 = icmp ugt i8 %a, 0
-  br i1 %t4, label %y4, label %n4
+  %t5 = icmp ugt i8 %a, 0
+  br i1 %t5, label %y4, label %n4
 y4:
   call i16 @putchar(i16 121)
   br label %j4
@@ -3884,9 +3890,17 @@ n4:
   call i16 @putchar(i16 110)
   br label %j4
 j4:
-  call i16 @putchar(i16 45)
-  %t5 = icmp slt i8 %a, 0
-  br i1 %t5, label %y6, label %n6
+  %t6 = icmp uge i8 %a, 0
+  br i1 %t6, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t7 = icmp slt i8 %a, 0
+  br i1 %t7, label %y6, label %n6
 y6:
   call i16 @putchar(i16 121)
   br label %j6
@@ -3894,8 +3908,8 @@ n6:
   call i16 @putchar(i16 110)
   br label %j6
 j6:
-  %t6 = icmp sle i8 %a, 0
-  br i1 %t6, label %y7, label %n7
+  %t8 = icmp sle i8 %a, 0
+  br i1 %t8, label %y7, label %n7
 y7:
   call i16 @putchar(i16 121)
   br label %j7
@@ -3903,8 +3917,8 @@ n7:
   call i16 @putchar(i16 110)
   br label %j7
 j7:
-  %t7 = icmp sgt i8 %a, 0
-  br i1 %t7, label %y8, label %n8
+  %t9 = icmp sgt i8 %a, 0
+  br i1 %t9, label %y8, label %n8
 y8:
   call i16 @putchar(i16 121)
   br label %j8
@@ -3912,8 +3926,8 @@ n8:
   call i16 @putchar(i16 110)
   br label %j8
 j8:
-  %t8 = icmp sge i8 %a, 0
-  br i1 %t8, label %y9, label %n9
+  %t10 = icmp sge i8 %a, 0
+  br i1 %t10, label %y9, label %n9
 y9:
   call i16 @putchar(i16 121)
   br label %j9
@@ -3922,67 +3936,67 @@ n9:
   br label %j9
 j9:
   call i16 @putchar(i16 32)
-  %t9 = icmp eq i8 %a, 0
-  %t10 = select i1 %t9, i16 1, i16 0
-  %t11 = or i16 0, %t10
-  %t12 = icmp ne i8 %a, 0
-  %t13 = select i1 %t12, i16 2, i16 0
-  %t14 = or i16 %t11, %t13
-  %t15 = icmp ult i8 %a, 0
-  %t16 = select i1 %t15, i16 4, i16 0
-  %t17 = or i16 %t14, %t16
-  %t18 = icmp ule i8 %a, 0
-  %t19 = select i1 %t18, i16 8, i16 0
-  %t20 = or i16 %t17, %t19
-  %t21 = icmp ugt i8 %a, 0
-  %t22 = select i1 %t21, i16 16, i16 0
-  %t23 = or i16 %t20, %t22
-  %t24 = icmp uge i8 %a, 0
-  %t25 = select i1 %t24, i16 32, i16 0
-  %t26 = or i16 %t23, %t25
-  %t27 = icmp slt i8 %a, 0
-  %t28 = select i1 %t27, i16 64, i16 0
-  %t29 = or i16 %t26, %t28
-  %t30 = icmp sle i8 %a, 0
-  %t31 = select i1 %t30, i16 128, i16 0
-  %t32 = or i16 %t29, %t31
-  %t33 = icmp sgt i8 %a, 0
-  %t34 = select i1 %t33, i16 256, i16 0
-  %t35 = or i16 %t32, %t34
-  %t36 = icmp sge i8 %a, 0
-  %t37 = select i1 %t36, i16 512, i16 0
-  %t38 = or i16 %t35, %t37
-  call void @p16(i16 %t38)
-  %t39 = icmp eq i8 %a, 0
-  %t40 = select i1 %t39, i8 %a, i8 0
-  call void @p8(i8 %t40)
-  %t41 = icmp ne i8 %a, 0
+  %t11 = icmp eq i8 %a, 0
+  %t12 = select i1 %t11, i16 1, i16 0
+  %t13 = or i16 0, %t12
+  %t14 = icmp ne i8 %a, 0
+  %t15 = select i1 %t14, i16 2, i16 0
+  %t16 = or i16 %t13, %t15
+  %t17 = icmp ult i8 %a, 0
+  %t18 = select i1 %t17, i16 4, i16 0
+  %t19 = or i16 %t16, %t18
+  %t20 = icmp ule i8 %a, 0
+  %t21 = select i1 %t20, i16 8, i16 0
+  %t22 = or i16 %t19, %t21
+  %t23 = icmp ugt i8 %a, 0
+  %t24 = select i1 %t23, i16 16, i16 0
+  %t25 = or i16 %t22, %t24
+  %t26 = icmp uge i8 %a, 0
+  %t27 = select i1 %t26, i16 32, i16 0
+  %t28 = or i16 %t25, %t27
+  %t29 = icmp slt i8 %a, 0
+  %t30 = select i1 %t29, i16 64, i16 0
+  %t31 = or i16 %t28, %t30
+  %t32 = icmp sle i8 %a, 0
+  %t33 = select i1 %t32, i16 128, i16 0
+  %t34 = or i16 %t31, %t33
+  %t35 = icmp sgt i8 %a, 0
+  %t36 = select i1 %t35, i16 256, i16 0
+  %t37 = or i16 %t34, %t36
+  %t38 = icmp sge i8 %a, 0
+  %t39 = select i1 %t38, i16 512, i16 0
+  %t40 = or i16 %t37, %t39
+  call void @p16(i16 %t40)
+  %t41 = icmp eq i8 %a, 0
   %t42 = select i1 %t41, i8 %a, i8 0
   call void @p8(i8 %t42)
-  %t43 = icmp ult i8 %a, 0
+  %t43 = icmp ne i8 %a, 0
   %t44 = select i1 %t43, i8 %a, i8 0
   call void @p8(i8 %t44)
-  %t45 = icmp ule i8 %a, 0
+  %t45 = icmp ult i8 %a, 0
   %t46 = select i1 %t45, i8 %a, i8 0
   call void @p8(i8 %t46)
-  %t47 = icmp ugt i8 %a, 0
+  %t47 = icmp ule i8 %a, 0
   %t48 = select i1 %t47, i8 %a, i8 0
   call void @p8(i8 %t48)
-  %t49 = icmp uge i8 %a, 0
+  %t49 = icmp ugt i8 %a, 0
   %t50 = select i1 %t49, i8 %a, i8 0
   call void @p8(i8 %t50)
-  %t51 = icmp slt i8 %a, 0
+  %t51 = icmp uge i8 %a, 0
   %t52 = select i1 %t51, i8 %a, i8 0
   call void @p8(i8 %t52)
-  %t53 = icmp sle i8 %a, 0
+  %t53 = icmp slt i8 %a, 0
   %t54 = select i1 %t53, i8 %a, i8 0
   call void @p8(i8 %t54)
-  %t55 = icmp sgt i8 %a, 0
+  %t55 = icmp sle i8 %a, 0
   %t56 = select i1 %t55, i8 %a, i8 0
   call void @p8(i8 %t56)
-  %t57 = icmp sge i8 %a, 0
+  %t57 = icmp sgt i8 %a, 0
   %t58 = select i1 %t57, i8 %a, i8 0
   call void @p8(i8 %t58)
+  %t59 = icmp sge i8 %a, 0
+  %t60 = select i1 %t59, i8 %a, i8 0
+  call void @p8(i8 %t60)
   ret void
 }
 
@@ -4009,10 +4023,19 @@ n1:
   call i16 @putchar(i16 110)
   br label %j1
 j1:
-  call i16 @putchar(i16 45)
   %t5 = load i8, ptr @ab
-  %t6 = icmp ule i8 %t5, 0
-  br i1 %t6, label %y3, label %n3
+  %t6 = icmp ult i8 %t5, 0
+  br i1 %t6, label %y2, label %n2
+y2:
+  call i16 @putchar(i16 121)
+  br label %j2
+n2:
+  call i16 @putchar(i16 110)
+  br label %j2
+j2:
+  %t7 = load i8, ptr @ab
+  %t8 = icmp ule i8 %t7, 0
+  br i1 %t8, label %y3, label %n3
 y3:
   call i16 @putchar(i16 121)
   br label %j3
@@ -4020,9 +4043,9 @@ n3:
   call i16 @putchar(i16 110)
   br label %j3
 j3:
-  %t7 = load i8, ptr @ab
-  %t8 = icmp ugt i8 %t7, 0
-  br i1 %t8, label %y4, label %n4
+  %t9 = load i8, ptr @ab
+  %t10 = icmp ugt i8 %t9, 0
+  br i1 %t10, label %y4, label %n4
 y4:
   call i16 @putchar(i16 121)
   br label %j4
@@ -4030,10 +4053,19 @@ n4:
   call i16 @putchar(i16 110)
   br label %j4
 j4:
-  call i16 @putchar(i16 45)
-  %t9 = load i8, ptr @ab
-  %t10 = icmp slt i8 %t9, 0
-  br i1 %t10, label %y6, label %n6
+  %t11 = load i8, ptr @ab
+  %t12 = icmp uge i8 %t11, 0
+  br i1 %t12, label %y5, label %n5
+y5:
+  call i16 @putchar(i16 121)
+  br label %j5
+n5:
+  call i16 @putchar(i16 110)
+  br label %j5
+j5:
+  %t13 = load i8, ptr @ab
+  %t14 = icmp slt i8 %t13, 0
+  br i1 %t14, label %y6, label %n6
 y6:
   call i16 @putchar(i16 121)
   br label %j6
@@ -4041,9 +4073,9 @@ n6:
   call i16 @putchar(i16 110)
   br label %j6
 j6:
-  %t11 = load i8, ptr @ab
-  %t12 = icmp sle i8 %t11, 0
-  br i1 %t12, label %y7, label %n7
+  %t15 = load i8, ptr @ab
+  %t16 = icmp sle i8 %t15, 0
+  br i1 %t16, label %y7, label %n7
 y7:
   call i16 @putchar(i16 121)
   br label %j7
@@ -4051,9 +4083,9 @@ n7:
   call i16 @putchar(i16 110)
   br label %j7
 j7:
-  %t13 = load i8, ptr @ab
-  %t14 = icmp sgt i8 %t13, 0
-  br i1 %t14, label %y8, label %n8
+  %t17 = load i8, ptr @ab
+  %t18 = icmp sgt i8 %t17, 0
+  br i1 %t18, label %y8, label %n8
 y8:
   call i16 @putchar(i16 121)
   br label %j8
@@ -4061,9 +4093,9 @@ n8:
   call i16 @putchar(i16 110)
   br label %j8
 j8:
-  %t15 = load i8, ptr @ab
-  %t16 = icmp sge i8 %t15, 0
-  br i1 %t16, label %y9, label %n9
+  %t19 = load i8, ptr @ab
+  %t20 = icmp sge i8 %t19, 0
+  br i1 %t20, label %y9, label %n9
 y9:
   call i16 @putchar(i16 121)
   br label %j9
@@ -4072,87 +4104,87 @@ n9:
   br label %j9
 j9:
   call i16 @putchar(i16 32)
-  %t17 = load i8, ptr @ab
-  %t18 = icmp eq i8 %t17, 0
-  %t19 = select i1 %t18, i16 1, i16 0
-  %t20 = or i16 0, %t19
   %t21 = load i8, ptr @ab
-  %t22 = icmp ne i8 %t21, 0
-  %t23 = select i1 %t22, i16 2, i16 0
-  %t24 = or i16 %t20, %t23
+  %t22 = icmp eq i8 %t21, 0
+  %t23 = select i1 %t22, i16 1, i16 0
+  %t24 = or i16 0, %t23
   %t25 = load i8, ptr @ab
-  %t26 = icmp ult i8 %t25, 0
-  %t27 = select i1 %t26, i16 4, i16 0
+  %t26 = icmp ne i8 %t25, 0
+  %t27 = select i1 %t26, i16 2, i16 0
   %t28 = or i16 %t24, %t27
   %t29 = load i8, ptr @ab
-  %t30 = icmp ule i8 %t29, 0
-  %t31 = select i1 %t30, i16 8, i16 0
+  %t30 = icmp ult i8 %t29, 0
+  %t31 = select i1 %t30, i16 4, i16 0
   %t32 = or i16 %t28, %t31
   %t33 = load i8, ptr @ab
-  %t34 = icmp ugt i8 %t33, 0
-  %t35 = select i1 %t34, i16 16, i16 0
+  %t34 = icmp ule i8 %t33, 0
+  %t35 = select i1 %t34, i16 8, i16 0
   %t36 = or i16 %t32, %t35
   %t37 = load i8, ptr @ab
-  %t38 = icmp uge i8 %t37, 0
-  %t39 = select i1 %t38, i16 32, i16 0
+  %t38 = icmp ugt i8 %t37, 0
+  %t39 = select i1 %t38, i16 16, i16 0
   %t40 = or i16 %t36, %t39
   %t41 = load i8, ptr @ab
-  %t42 = icmp slt i8 %t41, 0
-  %t43 = select i1 %t42, i16 64, i16 0
+  %t42 = icmp uge i8 %t41, 0
+  %t43 = select i1 %t42, i16 32, i16 0
   %t44 = or i16 %t40, %t43
   %t45 = load i8, ptr @ab
-  %t46 = icmp sle i8 %t45, 0
-  %t47 = select i1 %t46, i16 128, i16 0
+  %t46 = icmp slt i8 %t45, 0
+  %t47 = select i1 %t46, i16 64, i16 0
   %t48 = or i16 %t44, %t47
   %t49 = load i8, ptr @ab
-  %t50 = icmp sgt i8 %t49, 0
-  %t51 = select i1 %t50, i16 256, i16 0
+  %t50 = icmp sle i8 %t49, 0
+  %t51 = select i1 %t50, i16 128, i16 0
   %t52 = or i16 %t48, %t51
   %t53 = load i8, ptr @ab
-  %t54 = icmp sge i8 %t53, 0
-  %t55 = select i1 %t54, i16 512, i16 0
+  %t54 = icmp sgt i8 %t53, 0
+  %t55 = select i1 %t54, i16 256, i16 0
   %t56 = or i16 %t52, %t55
-  call void @p16(i16 %t56)
   %t57 = load i8, ptr @ab
-  %t58 = icmp eq i8 %t57, 0
-  %t59 = select i1 %t58, i8 %t57, i8 0
-  call void @p8(i8 %t59)
-  %t60 = load i8, ptr @ab
-  %t61 = icmp ne i8 %t60, 0
-  %t62 = select i1 %t61, i8 %t60, i8 0
-  call void @p8(i8 %t62)
-  %t63 = load i8, ptr @ab
-  %t64 = icmp ult i8 %t63, 0
-  %t65 = select i1 %t64, i8 %t63, i8 0
-  call void @p8(i8 %t65)
-  %t66 = load i8, ptr @ab
-  %t67 = icmp ule i8 %t66, 0
-  %t68 = select i1 %t67, i8 %t66, i8 0
-  call void @p8(i8 %t68)
-  %t69 = load i8, ptr @ab
-  %t70 = icmp ugt i8 %t69, 0
-  %t71 = select i1 %t70, i8 %t69, i8 0
-  call void @p8(i8 %t71)
-  %t72 = load i8, ptr @ab
-  %t73 = icmp uge i8 %t72, 0
-  %t74 = select i1 %t73, i8 %t72, i8 0
-  call void @p8(i8 %t74)
-  %t75 = load i8, ptr @ab
-  %t76 = icmp slt i8 %t75, 0
-  %t77 = select i1 %t76, i8 %t75, i8 0
-  call void @p8(i8 %t77)
-  %t78 = load i8, ptr @ab
-  %t79 = icmp sle i8 %t78, 0
-  %t80 = select i1 %t79, i8 %t78, i8 0
-  call void @p8(i8 %t80)
-  %t81 = load i8, ptr @ab
-  %t82 = icmp sgt i8 %t81, 0
-  %t83 = select i1 %t82, i8 %t81, i8 0
-  call void @p8(i8 %t83)
-  %t84 = load i8, ptr @ab
-  %t85 = icmp sge i8 %t84, 0
-  %t86 = select i1 %t85, i8 %t84, i8 0
-  call void @p8(i8 %t86)
+  %t58 = icmp sge i8 %t57, 0
+  %t59 = select i1 %t58, i16 512, i16 0
+  %t60 = or i16 %t56, %t59
+  call void @p16(i16 %t60)
+  %t61 = load i8, ptr @ab
+  %t62 = icmp eq i8 %t61, 0
+  %t63 = select i1 %t62, i8 %t61, i8 0
+  call void @p8(i8 %t63)
+  %t64 = load i8, ptr @ab
+  %t65 = icmp ne i8 %t64, 0
+  %t66 = select i1 %t65, i8 %t64, i8 0
+  call void @p8(i8 %t66)
+  %t67 = load i8, ptr @ab
+  %t68 = icmp ult i8 %t67, 0
+  %t69 = select i1 %t68, i8 %t67, i8 0
+  call void @p8(i8 %t69)
+  %t70 = load i8, ptr @ab
+  %t71 = icmp ule i8 %t70, 0
+  %t72 = select i1 %t71, i8 %t70, i8 0
+  call void @p8(i8 %t72)
+  %t73 = load i8, ptr @ab
+  %t74 = icmp ugt i8 %t73, 0
+  %t75 = select i1 %t74, i8 %t73, i8 0
+  call void @p8(i8 %t75)
+  %t76 = load i8, ptr @ab
+  %t77 = icmp uge i8 %t76, 0
+  %t78 = select i1 %t77, i8 %t76, i8 0
+  call void @p8(i8 %t78)
+  %t79 = load i8, ptr @ab
+  %t80 = icmp slt i8 %t79, 0
+  %t81 = select i1 %t80, i8 %t79, i8 0
+  call void @p8(i8 %t81)
+  %t82 = load i8, ptr @ab
+  %t83 = icmp sle i8 %t82, 0
+  %t84 = select i1 %t83, i8 %t82, i8 0
+  call void @p8(i8 %t84)
+  %t85 = load i8, ptr @ab
+  %t86 = icmp sgt i8 %t85, 0
+  %t87 = select i1 %t86, i8 %t85, i8 0
+  call void @p8(i8 %t87)
+  %t88 = load i8, ptr @ab
+  %t89 = icmp sge i8 %t88, 0
+  %t90 = select i1 %t89, i8 %t88, i8 0
+  call void @p8(i8 %t90)
   ret void
 }
 
