@@ -41,8 +41,7 @@ public:
 
   void Select(SDNode *N) override;
 
-  bool SelectInlineAsmMemoryOperand(const SDValue &Op,
-                                    unsigned ConstraintID,
+  bool SelectInlineAsmMemoryOperand(const SDValue &Op, unsigned ConstraintID,
                                     std::vector<SDValue> &OutOps) override;
 
 private:
@@ -94,8 +93,7 @@ static bool isFrameIndex(SDValue N) {
 }
 
 static bool isExtension(SDValue N) {
-  return N.getOpcode() == ISD::SIGN_EXTEND ||
-         N.getOpcode() == ISD::ZERO_EXTEND;
+  return N.getOpcode() == ISD::SIGN_EXTEND || N.getOpcode() == ISD::ZERO_EXTEND;
 }
 
 bool RL78DAGToDAGISel::SelectADDRri(SDValue N, uint64_t MaxOffset,
@@ -175,8 +173,7 @@ bool RL78DAGToDAGISel::SelectADDRframe(SDValue N, SDValue &Base,
   return true;
 }
 
-bool RL78DAGToDAGISel::SelectADDRrr(SDValue N, SDValue &Base,
-                                    SDValue &Index) {
+bool RL78DAGToDAGISel::SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index) {
   if (N.getOpcode() != ISD::ADD || !isExtension(N.getOperand(1)))
     return false;
   SDValue Src = N.getOperand(1).getOperand(0);
@@ -198,9 +195,9 @@ bool RL78DAGToDAGISel::trySelectCLR1(SDNode *N) {
   if (Byte == 0xff || !isPowerOf2_32(Cleared))
     return false;
   SDLoc DL(N);
-  SDValue New = CurDAG->getNode(
-      RL78ISD::CLR1, DL, MVT::i8, N->getOperand(0),
-      CurDAG->getTargetConstant(Log2_32(Cleared), DL, MVT::i8));
+  SDValue New =
+      CurDAG->getNode(RL78ISD::CLR1, DL, MVT::i8, N->getOperand(0),
+                      CurDAG->getTargetConstant(Log2_32(Cleared), DL, MVT::i8));
   ReplaceNode(N, New.getNode());
   SelectCode(New.getNode());
   return true;
@@ -214,9 +211,9 @@ bool RL78DAGToDAGISel::trySelectSET1(SDNode *N) {
   if (!isPowerOf2_32(Byte))
     return false;
   SDLoc DL(N);
-  SDValue New = CurDAG->getNode(
-      RL78ISD::SET1, DL, MVT::i8, N->getOperand(0),
-      CurDAG->getTargetConstant(Log2_32(Byte), DL, MVT::i8));
+  SDValue New =
+      CurDAG->getNode(RL78ISD::SET1, DL, MVT::i8, N->getOperand(0),
+                      CurDAG->getTargetConstant(Log2_32(Byte), DL, MVT::i8));
   ReplaceNode(N, New.getNode());
   SelectCode(New.getNode());
   return true;
@@ -242,8 +239,7 @@ void RL78DAGToDAGISel::Select(SDNode *N) {
     EVT VT = N->getValueType(0);
     SDValue Ops[] = {
         CurDAG->getTargetConstant(RL78::RL78RPRegsRegClassID, DL, MVT::i32),
-        N->getOperand(0),
-        CurDAG->getTargetConstant(RL78::sub_lo, DL, MVT::i32),
+        N->getOperand(0), CurDAG->getTargetConstant(RL78::sub_lo, DL, MVT::i32),
         N->getOperand(1),
         CurDAG->getTargetConstant(RL78::sub_hi, DL, MVT::i32)};
     CurDAG->SelectNodeTo(N, TargetOpcode::REG_SEQUENCE, VT, Ops);

@@ -50,9 +50,9 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setPrefFunctionAlignment(Align(1));
 
   const MVT PtrVT = MVT::i16;
-  for (unsigned Opc : {ISD::GlobalAddress, ISD::GlobalTLSAddress,
-                       ISD::JumpTable, ISD::ConstantPool, ISD::ExternalSymbol,
-                       ISD::BlockAddress})
+  for (unsigned Opc :
+       {ISD::GlobalAddress, ISD::GlobalTLSAddress, ISD::JumpTable,
+        ISD::ConstantPool, ISD::ExternalSymbol, ISD::BlockAddress})
     setOperationAction(Opc, PtrVT, Custom);
 
   for (MVT VT : {MVT::i1, MVT::i8, MVT::i16, MVT::i32, MVT::i64, MVT::i128})
@@ -65,8 +65,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
                      Legal);
 
   setOperationAction(ISD::SELECT, {MVT::i8, MVT::i16}, Expand);
-  setOperationAction({ISD::SELECT_CC, ISD::BR_CC}, {MVT::i8, MVT::i16},
-                     Custom);
+  setOperationAction({ISD::SELECT_CC, ISD::BR_CC}, {MVT::i8, MVT::i16}, Custom);
   setOperationAction(ISD::SETCC, {MVT::i8, MVT::i16}, Expand);
   setOperationAction({ISD::BRCOND, ISD::BR_JT}, MVT::Other, Expand);
 
@@ -78,8 +77,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction({ISD::SDIV, ISD::SREM}, MVT::i16, LibCall);
   // Quotient and remainder are computed apart, except by the RL78_S3
   // divider below.
-  setOperationAction({ISD::SDIVREM, ISD::UDIVREM}, {MVT::i8, MVT::i16},
-                     Expand);
+  setOperationAction({ISD::SDIVREM, ISD::UDIVREM}, {MVT::i8, MVT::i16}, Expand);
   if (STI.isRL78S3()) {
     setOperationAction({ISD::UDIV, ISD::UREM}, MVT::i16, Expand);
     setOperationAction(ISD::UDIVREM, MVT::i16, Legal);
@@ -198,8 +196,7 @@ const char *RL78TargetLowering::getTargetNodeName(unsigned Opcode) const {
 }
 
 EVT RL78TargetLowering::getSetCCResultType(const DataLayout &DL,
-                                           LLVMContext &Context,
-                                           EVT VT) const {
+                                           LLVMContext &Context, EVT VT) const {
   if (!VT.isVector())
     return MVT::i16;
   return VT.changeVectorElementTypeToInteger();
@@ -282,15 +279,14 @@ static void addReg(CCState &State, unsigned ValNo, MVT VT, MCPhysReg Reg) {
 }
 
 /// Tries one (8-bit register, pair) choice for a far pointer.
-static bool allocateAddr20(CCState &State, unsigned ValNo, MVT VT,
-                           MCPhysReg Hi, MCPhysReg Lo) {
+static bool allocateAddr20(CCState &State, unsigned ValNo, MVT VT, MCPhysReg Hi,
+                           MCPhysReg Lo) {
   if (!areFree(State, {Hi, Lo}))
     return false;
   State.AllocateReg(Hi);
   State.AllocateReg(Lo);
   addReg(State, ValNo + 1, VT, Lo);
-  State.addLoc(
-      CCValAssign::getReg(ValNo, VT, Hi, MVT::i8, CCValAssign::Trunc));
+  State.addLoc(CCValAssign::getReg(ValNo, VT, Hi, MVT::i8, CCValAssign::Trunc));
   return true;
 }
 
@@ -312,10 +308,11 @@ static void AllocateFarPointer(unsigned ValNo, MVT VT, CCState &State,
 }
 
 /// Three-byte groups: the registers tried and the placement of the parts.
-static const MCPhysReg ThreeByteChoices[][3] = {
-    {RL78::R0, RL78::R1, RL78::R2}, {RL78::R2, RL78::R3, RL78::R0},
-    {RL78::R2, RL78::R3, RL78::R4}, {RL78::R4, RL78::R5, RL78::R0},
-    {RL78::R4, RL78::R5, RL78::R3}};
+static const MCPhysReg ThreeByteChoices[][3] = {{RL78::R0, RL78::R1, RL78::R2},
+                                                {RL78::R2, RL78::R3, RL78::R0},
+                                                {RL78::R2, RL78::R3, RL78::R4},
+                                                {RL78::R4, RL78::R5, RL78::R0},
+                                                {RL78::R4, RL78::R5, RL78::R3}};
 
 static bool allocateI8Group(unsigned ValNo, CCState &State, unsigned N) {
   MVT VT = MVT::i8;
@@ -817,8 +814,8 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
     // !addr16 call target must lie below 0x10000, which the linker checks
     // only for the whole address. (A CALLT operand names the function's
     // table entry, which takes no modifier either.)
-    Callee = DAG.getTargetGlobalAddress(GV, SDLoc(Callee), MVT::i16,
-                                        G->getOffset());
+    Callee =
+        DAG.getTargetGlobalAddress(GV, SDLoc(Callee), MVT::i16, G->getOffset());
   } else if (auto *E = dyn_cast<ExternalSymbolSDNode>(Callee)) {
     Callee = DAG.getTargetExternalSymbol(E->getSymbol(), MVT::i16);
   }
@@ -896,9 +893,9 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
     if (Op.getConstantOperandVal(0) != 0)
       report_fatal_error("RL78: frame addresses of callers are not available");
     const TargetRegisterInfo *TRI = Subtarget.getRegisterInfo();
-    return DAG.getCopyFromReg(
-        DAG.getEntryNode(), SDLoc(Op),
-        TRI->getFrameRegister(DAG.getMachineFunction()), Op.getValueType());
+    return DAG.getCopyFromReg(DAG.getEntryNode(), SDLoc(Op),
+                              TRI->getFrameRegister(DAG.getMachineFunction()),
+                              Op.getValueType());
   }
   case ISD::RETURNADDR:
     return LowerRETURNADDR(Op, DAG);
@@ -970,12 +967,11 @@ SDValue RL78TargetLowering::LowerConstantPool(SDValue Op,
                                               SelectionDAG &DAG) const {
   auto *N = cast<ConstantPoolSDNode>(Op);
   EVT VT = Op.getValueType();
-  SDValue Res =
-      N->isMachineConstantPoolEntry()
-          ? DAG.getTargetConstantPool(N->getMachineCPVal(), VT, N->getAlign(),
-                                      N->getOffset())
-          : DAG.getTargetConstantPool(N->getConstVal(), VT, N->getAlign(),
-                                      N->getOffset());
+  SDValue Res = N->isMachineConstantPoolEntry()
+                    ? DAG.getTargetConstantPool(N->getMachineCPVal(), VT,
+                                                N->getAlign(), N->getOffset())
+                    : DAG.getTargetConstantPool(N->getConstVal(), VT,
+                                                N->getAlign(), N->getOffset());
   return DAG.getNode(RL78ISD::LOW16, SDLoc(Op), VT, Res);
 }
 
@@ -1035,7 +1031,8 @@ SDValue RL78TargetLowering::LowerLibCall(SDValue Op, SelectionDAG &DAG,
     ArgList.push_back(Entry);
   }
   Type *RetTy = Op.getValueType().getTypeForEVT(*DAG.getContext());
-  SDValue Callee = DAG.getExternalSymbol(Name, getPointerTy(DAG.getDataLayout()));
+  SDValue Callee =
+      DAG.getExternalSymbol(Name, getPointerTy(DAG.getDataLayout()));
   TargetLowering::CallLoweringInfo CLI(DAG);
   CLI.setDebugLoc(DL)
       .setChain(DAG.getEntryNode())
@@ -1114,9 +1111,9 @@ SDValue RL78TargetLowering::LowerRotate(SDValue Op, SelectionDAG &DAG) const {
     if (Is8 || N == 1 || N == 15)
       return Op;
   }
-  const char *Name =
-      Op.getOpcode() == ISD::ROTL ? (Is8 ? "__rotlqi3" : "__rotlhi3")
-                                  : (Is8 ? "__rotrqi3" : "__rotrhi3");
+  const char *Name = Op.getOpcode() == ISD::ROTL
+                         ? (Is8 ? "__rotlqi3" : "__rotlhi3")
+                         : (Is8 ? "__rotrqi3" : "__rotrhi3");
   return LowerLibCall(Op, DAG, Name, /*IsSigned=*/false, 0u);
 }
 
@@ -1156,13 +1153,13 @@ SDValue RL78TargetLowering::LowerSELECT_CC(SDValue Op,
   SDLoc DL(Op);
   SDValue L = Op.getOperand(0), R = Op.getOperand(1);
   ISD::CondCode CC = cast<CondCodeSDNode>(Op.getOperand(4))->get();
-  SDValue Cmp = DAG.getNode(
-      RL78ISD::CMP, DL, MVT::Glue, L, R,
-      DAG.getTargetConstant(isSignedCond(CC), DL, MVT::i8));
-  return DAG.getNode(
-      RL78ISD::SELECTCC, DL, Op.getValueType(), Op.getOperand(2),
-      Op.getOperand(3),
-      DAG.getTargetConstant(getRL78CondNumber(CC), DL, MVT::i8), Cmp);
+  SDValue Cmp =
+      DAG.getNode(RL78ISD::CMP, DL, MVT::Glue, L, R,
+                  DAG.getTargetConstant(isSignedCond(CC), DL, MVT::i8));
+  return DAG.getNode(RL78ISD::SELECTCC, DL, Op.getValueType(), Op.getOperand(2),
+                     Op.getOperand(3),
+                     DAG.getTargetConstant(getRL78CondNumber(CC), DL, MVT::i8),
+                     Cmp);
 }
 
 SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
@@ -1183,8 +1180,7 @@ SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
       unsigned Bit = Log2_64(Mask);
       if (L.getValueType() == MVT::i16) {
         unsigned SubReg = Mask > 255 ? RL78::sub_hi : RL78::sub_lo;
-        Byte = DAG.getTargetExtractSubreg(SubReg, DL, MVT::i8,
-                                          L.getOperand(0));
+        Byte = DAG.getTargetExtractSubreg(SubReg, DL, MVT::i8, L.getOperand(0));
         if (Mask > 255)
           Bit -= 8;
       } else if (L.getValueType() == MVT::i8 &&
@@ -1226,9 +1222,9 @@ SDValue RL78TargetLowering::LowerLOAD(SDValue Op, SelectionDAG &DAG) const {
   SDLoc DL(Op);
   SDValue Chain = LD->getChain(), Ptr = LD->getBasePtr();
   Align Alignment = LD->getAlign();
-  SDValue Lo = DAG.getLoad(MVT::i8, DL, Chain, Ptr, LD->getPointerInfo(),
-                           Alignment, LD->getMemOperand()->getFlags(),
-                           LD->getAAInfo());
+  SDValue Lo =
+      DAG.getLoad(MVT::i8, DL, Chain, Ptr, LD->getPointerInfo(), Alignment,
+                  LD->getMemOperand()->getFlags(), LD->getAAInfo());
   SDValue HiPtr = DAG.getMemBasePlusOffset(Ptr, TypeSize::Fixed(1), DL);
   SDValue Hi = DAG.getLoad(MVT::i8, DL, Chain, HiPtr,
                            LD->getPointerInfo().getWithOffset(1),
@@ -1238,8 +1234,8 @@ SDValue RL78TargetLowering::LowerLOAD(SDValue Op, SelectionDAG &DAG) const {
       DAG.getTargetConstant(RL78::RL78RPRegsRegClassID, DL, MVT::i32), Hi,
       DAG.getTargetConstant(RL78::sub_hi, DL, MVT::i32), Lo,
       DAG.getTargetConstant(RL78::sub_lo, DL, MVT::i32)};
-  SDValue Val(
-      DAG.getMachineNode(TargetOpcode::REG_SEQUENCE, DL, MVT::i16, Ops), 0);
+  SDValue Val(DAG.getMachineNode(TargetOpcode::REG_SEQUENCE, DL, MVT::i16, Ops),
+              0);
   SDValue NewChain = DAG.getNode(ISD::TokenFactor, DL, MVT::Other,
                                  Lo.getValue(1), Hi.getValue(1));
   return DAG.getMergeValues({Val, NewChain}, DL);
@@ -1258,14 +1254,14 @@ SDValue RL78TargetLowering::LowerSTORE(SDValue Op, SelectionDAG &DAG) const {
   Align Alignment = ST->getAlign();
   SDValue Hi = DAG.getTargetExtractSubreg(RL78::sub_hi, DL, MVT::i8, Val);
   SDValue Lo = DAG.getTargetExtractSubreg(RL78::sub_lo, DL, MVT::i8, Val);
-  SDValue StLo = DAG.getStore(Chain, DL, Lo, Ptr, ST->getPointerInfo(),
-                              Alignment, ST->getMemOperand()->getFlags(),
-                              ST->getAAInfo());
+  SDValue StLo =
+      DAG.getStore(Chain, DL, Lo, Ptr, ST->getPointerInfo(), Alignment,
+                   ST->getMemOperand()->getFlags(), ST->getAAInfo());
   SDValue HiPtr = DAG.getMemBasePlusOffset(Ptr, TypeSize::Fixed(1), DL);
-  SDValue StHi = DAG.getStore(Chain, DL, Hi, HiPtr,
-                              ST->getPointerInfo().getWithOffset(1),
-                              commonAlignment(Alignment, 1),
-                              ST->getMemOperand()->getFlags(), ST->getAAInfo());
+  SDValue StHi =
+      DAG.getStore(Chain, DL, Hi, HiPtr, ST->getPointerInfo().getWithOffset(1),
+                   commonAlignment(Alignment, 1),
+                   ST->getMemOperand()->getFlags(), ST->getAAInfo());
   return DAG.getNode(ISD::TokenFactor, DL, MVT::Other, StLo, StHi);
 }
 
@@ -1282,9 +1278,8 @@ SDValue RL78TargetLowering::LowerDYNAMIC_STACKALLOC(SDValue Op,
   Chain = SP.getValue(1);
   SDValue NewSP = DAG.getNode(ISD::SUB, DL, VT, SP, Size);
   // Keep SP even (and aligned as asked).
-  uint64_t Mask = ~uint64_t(std::max<uint64_t>(Alignment.valueOrOne().value(),
-                                               2) -
-                            1);
+  uint64_t Mask =
+      ~uint64_t(std::max<uint64_t>(Alignment.valueOrOne().value(), 2) - 1);
   NewSP = DAG.getNode(ISD::AND, DL, VT, NewSP, DAG.getConstant(Mask, DL, VT));
   Chain = DAG.getCopyToReg(Chain, DL, RL78::SPreg, NewSP);
   Chain = DAG.getCALLSEQ_END(Chain, 0, 0, SDValue(), DL);
@@ -1328,8 +1323,9 @@ SDValue RL78TargetLowering::LowerVAARG(SDValue Op, SelectionDAG &DAG) const {
 // Registers and inline assembly
 //===----------------------------------------------------------------------===//
 
-Register RL78TargetLowering::getRegisterByName(const char *RegName, LLT VT,
-                                               const MachineFunction &MF) const {
+Register
+RL78TargetLowering::getRegisterByName(const char *RegName, LLT VT,
+                                      const MachineFunction &MF) const {
   StringRef Name(RegName);
   unsigned N;
   if (Name.consume_front("R") && !Name.empty() && !Name.getAsInteger(10, N) &&
@@ -1373,9 +1369,10 @@ RL78TargetLowering::getInlineAsmMemConstraint(StringRef ConstraintCode) const {
   return InlineAsm::Constraint_Unknown;
 }
 
-void RL78TargetLowering::LowerAsmOperandForConstraint(
-    SDValue Op, std::string &Constraint, std::vector<SDValue> &Ops,
-    SelectionDAG &DAG) const {
+void RL78TargetLowering::LowerAsmOperandForConstraint(SDValue Op,
+                                                      std::string &Constraint,
+                                                      std::vector<SDValue> &Ops,
+                                                      SelectionDAG &DAG) const {
   if (Constraint.size() > 1)
     return;
   TargetLowering::LowerAsmOperandForConstraint(Op, Constraint, Ops, DAG);

@@ -94,8 +94,7 @@ private:
   void buildStoreAX(MachineBasicBlock::iterator I, const DebugLoc &DL,
                     MCRegister Dst);
   void buildExchange(MachineBasicBlock::iterator I, const DebugLoc &DL,
-                     MCRegister Acc, MCRegister Other,
-                     bool OtherUndef = false);
+                     MCRegister Acc, MCRegister Other, bool OtherUndef = false);
 };
 } // namespace
 

@@ -86,7 +86,7 @@ MachineFunctionInfo *RL78TargetMachine::createMachineFunctionInfo(
     BumpPtrAllocator &Allocator, const Function &F,
     const TargetSubtargetInfo *STI) const {
   return RL78MachineFunctionInfo::create<RL78MachineFunctionInfo>(Allocator, F,
-                                                                   STI);
+                                                                  STI);
 }
 
 namespace {
