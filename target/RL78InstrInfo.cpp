@@ -50,7 +50,17 @@ bool RL78InstrInfo::isPhysRegLive(MachineBasicBlock &MBB,
     if (!E->isDebugInstr())
       LiveRegs.stepBackward(*E);
   }
-  return !LiveRegs.available(MBB.getParent()->getRegInfo(), Reg);
+  if (LiveRegs.available(MBB.getParent()->getRegInfo(), Reg))
+    return false;
+  // A register that is read later but that nothing has written yet (the
+  // undefined half of a spilled pair, say) holds no value to keep.
+  for (const MachineBasicBlock::RegisterMaskPair &LI : MBB.liveins())
+    if (RI.regsOverlap(LI.PhysReg, Reg))
+      return true;
+  for (MachineBasicBlock::iterator B = MBB.begin(); B != I; ++B)
+    if (B->modifiesRegister(Reg, &RI))
+      return true;
+  return false;
 }
 
 //===----------------------------------------------------------------------===//
