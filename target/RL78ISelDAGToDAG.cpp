@@ -63,6 +63,7 @@ private:
 
   bool trySelectCLR1(SDNode *N);
   bool trySelectSET1(SDNode *N);
+  SDNode *trySelectBitManipulationOp(SDNode *N);
 };
 } // namespace
 
@@ -219,6 +220,119 @@ bool RL78DAGToDAGISel::trySelectSET1(SDNode *N) {
   return true;
 }
 
+namespace {
+/// One operand of a bit insertion: an AND with a constant mask, or such an
+/// AND with mask 1 shifted left by a constant.
+struct BitOperand {
+  SDValue And;
+  unsigned Mask = 0;
+  bool Shifted = false;
+};
+} // namespace
+
+static bool matchBitOperand(SDValue N, BitOperand &Op) {
+  if (N.getOpcode() == ISD::SHL) {
+    auto *Amount = dyn_cast<ConstantSDNode>(N.getOperand(1));
+    SDValue And = N.getOperand(0);
+    if (!Amount || Amount->getZExtValue() > 7 || And.getOpcode() != ISD::AND)
+      return false;
+    auto *Mask = dyn_cast<ConstantSDNode>(And.getOperand(1));
+    if (!Mask || (Mask->getZExtValue() & 0xff) != 1)
+      return false;
+    Op = {And, 1u << Amount->getZExtValue(), true};
+    return true;
+  }
+  if (N.getOpcode() != ISD::AND)
+    return false;
+  auto *Mask = dyn_cast<ConstantSDNode>(N.getOperand(1));
+  if (!Mask)
+    return false;
+  Op = {N, unsigned(Mask->getZExtValue() & 0xff), false};
+  return true;
+}
+
+/// The byte and bit that bit P of X comes from: X itself, or the operand of a
+/// logical right shift of X by a constant. False when the bit is not one of
+/// the 8 bits of a byte.
+static bool sourceBit(SDValue X, unsigned P, SDValue &Src, unsigned &Bit) {
+  Src = X;
+  Bit = P;
+  if (X.getOpcode() == ISD::SRL)
+    if (auto *C = dyn_cast<ConstantSDNode>(X.getOperand(1))) {
+      Src = X.getOperand(0);
+      Bit = P + C->getZExtValue();
+    }
+  return Bit <= 7 && Src.getValueType() == MVT::i8;
+}
+
+/// Recognises an 8-bit bit insertion (Keep & ~(1 << K)) | (bit of V at K)
+/// and replaces it by MOV1, or by AND1/OR1/XOR1 when the inserted bit
+/// combines two bits.
+SDNode *RL78DAGToDAGISel::trySelectBitManipulationOp(SDNode *N) {
+  if (N->getOpcode() != ISD::OR || N->getValueType(0) != MVT::i8)
+    return nullptr;
+  BitOperand A, B;
+  if (!matchBitOperand(N->getOperand(0), A) ||
+      !matchBitOperand(N->getOperand(1), B))
+    return nullptr;
+  if (!isPowerOf2_32(B.Mask))
+    std::swap(A, B);
+  const BitOperand &Keep = A, &BitSide = B;
+  if (!isPowerOf2_32(BitSide.Mask) || Keep.Shifted ||
+      Keep.Mask != (~BitSide.Mask & 0xff))
+    return nullptr;
+
+  SDLoc DL(N);
+  unsigned K = Log2_32(BitSide.Mask);
+  SDValue D = Keep.And.getOperand(0);
+  SDValue V = BitSide.And.getOperand(0);
+  unsigned P0 = BitSide.Shifted ? 0 : K;
+  auto Imm = [&](unsigned Value) {
+    return CurDAG->getTargetConstant(Value, DL, MVT::i8);
+  };
+
+  unsigned Combine = 0;
+  switch (V.getOpcode()) {
+  case ISD::AND:
+    Combine = RL78ISD::AND1;
+    break;
+  case ISD::OR:
+    Combine = RL78ISD::OR1;
+    break;
+  case ISD::XOR:
+    Combine = RL78ISD::XOR1;
+    break;
+  default:
+    break;
+  }
+  if (Combine) {
+    SDValue P, Q;
+    unsigned JP, JQ;
+    if (!sourceBit(V.getOperand(0), P0, P, JP) ||
+        !sourceBit(V.getOperand(1), P0, Q, JQ))
+      return nullptr;
+    return CurDAG
+        ->getNode(Combine, DL, MVT::i8, {D, Imm(K), P, Imm(JP), Q, Imm(JQ)})
+        .getNode();
+  }
+
+  SDValue S = V;
+  unsigned J = P0;
+  if (V.getOpcode() == ISD::SHL) {
+    auto *C = dyn_cast<ConstantSDNode>(V.getOperand(1));
+    if (!C || C->getZExtValue() > P0)
+      return nullptr;
+    S = V.getOperand(0);
+    J = P0 - C->getZExtValue();
+  } else if (!sourceBit(V, P0, S, J)) {
+    return nullptr;
+  }
+  if (S.getValueType() != MVT::i8)
+    return nullptr;
+  return CurDAG->getNode(RL78ISD::MOV1, DL, MVT::i8, {D, Imm(K), S, Imm(J)})
+      .getNode();
+}
+
 void RL78DAGToDAGISel::Select(SDNode *N) {
   if (N->isMachineOpcode()) {
     N->setNodeId(-1);
@@ -252,7 +366,31 @@ void RL78DAGToDAGISel::Select(SDNode *N) {
   case ISD::OR:
     if (trySelectSET1(N))
       return;
+    if (SDNode *New = trySelectBitManipulationOp(N)) {
+      ReplaceNode(N, New);
+      SelectCode(New);
+      return;
+    }
     break;
+  case ISD::XOR: {
+    // An inserted bit that is then inverted: NOT1.
+    auto *C = dyn_cast<ConstantSDNode>(N->getOperand(1));
+    SDNode *Or = N->getOperand(0).getNode();
+    if (!C || Or->getOpcode() != ISD::OR || !Or->hasOneUse() ||
+        !isPowerOf2_32(C->getZExtValue() & 0xff) ||
+        C->getZExtValue() > 0xff)
+      break;
+    SDNode *Mov = trySelectBitManipulationOp(Or);
+    if (!Mov || Mov->getOpcode() != RL78ISD::MOV1 ||
+        Mov->getConstantOperandVal(1) != Log2_32(C->getZExtValue()))
+      break;
+    SDValue Ops[] = {Mov->getOperand(0), Mov->getOperand(1),
+                     Mov->getOperand(2), Mov->getOperand(3)};
+    SDValue Not1 = CurDAG->getNode(RL78ISD::NOT1, DL, MVT::i8, Ops);
+    ReplaceNode(N, Not1.getNode());
+    SelectCode(Not1.getNode());
+    return;
+  }
   default:
     break;
   }

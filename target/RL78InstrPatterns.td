@@ -59,6 +59,18 @@ def RL78retb : SDNode<"RL78ISD::RETB", SDTNone,
 def RL78low8 : SDNode<"RL78ISD::LOW8", SDT_RL78Addr>;
 def RL78low16 : SDNode<"RL78ISD::LOW16", SDT_RL78Addr>;
 def RL78set1 : SDNode<"RL78ISD::SET1", SDT_RL78Bit>;
+def SDT_RL78Mov1 : SDTypeProfile<1, 4, [SDTCisVT<0, i8>, SDTCisVT<1, i8>,
+                                        SDTCisVT<2, i8>, SDTCisVT<3, i8>,
+                                        SDTCisVT<4, i8>]>;
+def SDT_RL78Bit2 : SDTypeProfile<1, 6, [SDTCisVT<0, i8>, SDTCisVT<1, i8>,
+                                        SDTCisVT<2, i8>, SDTCisVT<3, i8>,
+                                        SDTCisVT<4, i8>, SDTCisVT<5, i8>,
+                                        SDTCisVT<6, i8>]>;
+def RL78mov1 : SDNode<"RL78ISD::MOV1", SDT_RL78Mov1>;
+def RL78not1 : SDNode<"RL78ISD::NOT1", SDT_RL78Mov1>;
+def RL78and1 : SDNode<"RL78ISD::AND1", SDT_RL78Bit2>;
+def RL78or1 : SDNode<"RL78ISD::OR1", SDT_RL78Bit2>;
+def RL78xor1 : SDNode<"RL78ISD::XOR1", SDT_RL78Bit2>;
 def RL78clr1 : SDNode<"RL78ISD::CLR1", SDT_RL78Bit>;
 
 def callseq_start : SDNode<"ISD::CALLSEQ_START", SDT_RL78CallSeqStart,
@@ -349,6 +361,18 @@ def : Pat<(bswap i16:$x), (BSWAP_rp $x)>;
 
 def : Pat<(RL78set1 i8:$x, timm:$b), (SET1_r $x, timm:$b)>;
 def : Pat<(RL78clr1 i8:$x, timm:$b), (CLR1_r $x, timm:$b)>;
+
+// Bit insertion: destination byte, its bit, then the source bits.
+def : Pat<(RL78mov1 i8:$d, timm:$k, i8:$s, timm:$j),
+          (MOV1_r_r_imm $d, $s, timm:$k, timm:$j)>;
+def : Pat<(RL78not1 i8:$d, timm:$k, i8:$s, timm:$j),
+          (NOT1_r_r_imm $d, $s, timm:$k, timm:$j)>;
+def : Pat<(RL78and1 i8:$d, timm:$k, i8:$p, timm:$jp, i8:$q, timm:$jq),
+          (AND1_r_r_r_imm $d, $p, $q, timm:$k, timm:$jp, timm:$jq)>;
+def : Pat<(RL78or1 i8:$d, timm:$k, i8:$p, timm:$jp, i8:$q, timm:$jq),
+          (OR1_r_r_imm $d, $p, $q, timm:$k, timm:$jp, timm:$jq)>;
+def : Pat<(RL78xor1 i8:$d, timm:$k, i8:$p, timm:$jp, i8:$q, timm:$jq),
+          (XOR1_r_r_imm $d, $p, $q, timm:$k, timm:$jp, timm:$jq)>;
 
 //===----------------------------------------------------------------------===//
 // Compares, branches and selects
