@@ -52,15 +52,19 @@ bool RL78InstrInfo::isPhysRegLive(MachineBasicBlock &MBB,
   }
   if (LiveRegs.available(MBB.getParent()->getRegInfo(), Reg))
     return false;
-  // A register that is read later but that nothing has written yet (the
-  // undefined half of a spilled pair, say) holds no value to keep.
-  for (const MachineBasicBlock::RegisterMaskPair &LI : MBB.liveins())
-    if (RI.regsOverlap(LI.PhysReg, Reg))
-      return true;
-  for (MachineBasicBlock::iterator B = MBB.begin(); B != I; ++B)
-    if (B->modifiesRegister(Reg, &RI))
-      return true;
-  return false;
+  // A register that is read later but holds no value here (the undefined
+  // half of a pair spilled whole, or a register a call clobbered) has
+  // nothing to keep: follow the values forward from the block's entry.
+  LivePhysRegs Defined(RI);
+  Defined.addLiveIns(MBB);
+  SmallVector<std::pair<MCPhysReg, const MachineOperand *>, 4> Clobbers;
+  for (MachineBasicBlock::iterator B = MBB.begin(); B != I; ++B) {
+    if (B->isDebugInstr())
+      continue;
+    Clobbers.clear();
+    Defined.stepForward(*B, Clobbers);
+  }
+  return !Defined.available(MBB.getParent()->getRegInfo(), Reg);
 }
 
 //===----------------------------------------------------------------------===//
