@@ -61,8 +61,7 @@ private:
   bool SelectADDRframe(SDValue N, SDValue &Base, SDValue &Offset);
   bool SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index);
 
-  bool trySelectCLR1(SDNode *N);
-  bool trySelectSET1(SDNode *N);
+  bool trySelectSingleBit(SDNode *N, unsigned Opcode, bool Invert);
   SDNode *trySelectBitManipulationOp(SDNode *N);
 };
 } // namespace
@@ -187,34 +186,22 @@ bool RL78DAGToDAGISel::SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index) {
   return true;
 }
 
-bool RL78DAGToDAGISel::trySelectCLR1(SDNode *N) {
+/// Replaces an AND or OR of a byte with a constant by CLR1 or SET1 when the
+/// constant's Bits (within the byte) select a single bit.
+bool RL78DAGToDAGISel::trySelectSingleBit(SDNode *N, unsigned Opcode,
+                                          bool Invert) {
   auto *C = dyn_cast<ConstantSDNode>(N->getOperand(1));
   if (!C || N->getValueType(0) != MVT::i8)
     return false;
-  unsigned Byte = C->getZExtValue() & 0xff;
-  unsigned Cleared = ~Byte & 0xff;
-  if (Byte == 0xff || !isPowerOf2_32(Cleared))
+  unsigned Bits = C->getZExtValue() & 0xff;
+  if (Invert)
+    Bits = ~Bits & 0xff;
+  if (!isPowerOf2_32(Bits))
     return false;
   SDLoc DL(N);
   SDValue New =
-      CurDAG->getNode(RL78ISD::CLR1, DL, MVT::i8, N->getOperand(0),
-                      CurDAG->getTargetConstant(Log2_32(Cleared), DL, MVT::i8));
-  ReplaceNode(N, New.getNode());
-  SelectCode(New.getNode());
-  return true;
-}
-
-bool RL78DAGToDAGISel::trySelectSET1(SDNode *N) {
-  auto *C = dyn_cast<ConstantSDNode>(N->getOperand(1));
-  if (!C || N->getValueType(0) != MVT::i8)
-    return false;
-  unsigned Byte = C->getZExtValue() & 0xff;
-  if (!isPowerOf2_32(Byte))
-    return false;
-  SDLoc DL(N);
-  SDValue New =
-      CurDAG->getNode(RL78ISD::SET1, DL, MVT::i8, N->getOperand(0),
-                      CurDAG->getTargetConstant(Log2_32(Byte), DL, MVT::i8));
+      CurDAG->getNode(Opcode, DL, MVT::i8, N->getOperand(0),
+                      CurDAG->getTargetConstant(Log2_32(Bits), DL, MVT::i8));
   ReplaceNode(N, New.getNode());
   SelectCode(New.getNode());
   return true;
@@ -360,11 +347,13 @@ void RL78DAGToDAGISel::Select(SDNode *N) {
     return;
   }
   case ISD::AND:
-    if (trySelectCLR1(N))
+    // x & ~(1 << k): CLR1.
+    if (trySelectSingleBit(N, RL78ISD::CLR1, /*Invert=*/true))
       return;
     break;
   case ISD::OR:
-    if (trySelectSET1(N))
+    // x | (1 << k): SET1.
+    if (trySelectSingleBit(N, RL78ISD::SET1, /*Invert=*/false))
       return;
     if (SDNode *New = trySelectBitManipulationOp(N)) {
       ReplaceNode(N, New);
@@ -377,15 +366,14 @@ void RL78DAGToDAGISel::Select(SDNode *N) {
     auto *C = dyn_cast<ConstantSDNode>(N->getOperand(1));
     SDNode *Or = N->getOperand(0).getNode();
     if (!C || Or->getOpcode() != ISD::OR || !Or->hasOneUse() ||
-        !isPowerOf2_32(C->getZExtValue() & 0xff) ||
-        C->getZExtValue() > 0xff)
+        !isPowerOf2_32(C->getZExtValue() & 0xff) || C->getZExtValue() > 0xff)
       break;
     SDNode *Mov = trySelectBitManipulationOp(Or);
     if (!Mov || Mov->getOpcode() != RL78ISD::MOV1 ||
         Mov->getConstantOperandVal(1) != Log2_32(C->getZExtValue()))
       break;
-    SDValue Ops[] = {Mov->getOperand(0), Mov->getOperand(1),
-                     Mov->getOperand(2), Mov->getOperand(3)};
+    SDValue Ops[] = {Mov->getOperand(0), Mov->getOperand(1), Mov->getOperand(2),
+                     Mov->getOperand(3)};
     SDValue Not1 = CurDAG->getNode(RL78ISD::NOT1, DL, MVT::i8, Ops);
     ReplaceNode(N, Not1.getNode());
     SelectCode(Not1.getNode());
