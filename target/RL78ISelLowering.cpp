@@ -928,15 +928,6 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
   }
 }
 
-void RL78TargetLowering::LowerOperationWrapper(
-    SDNode *N, SmallVectorImpl<SDValue> &Results, SelectionDAG &DAG) const {
-  SDValue Res = LowerOperation(SDValue(N, 0), DAG);
-  if (!Res.getNode())
-    return;
-  for (unsigned I = 0, E = N->getNumValues(); I != E; ++I)
-    Results.push_back(Res.getValue(I));
-}
-
 void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
                                             SmallVectorImpl<SDValue> &Results,
                                             SelectionDAG &DAG) const {
@@ -1040,8 +1031,6 @@ SDValue RL78TargetLowering::LowerLibCall(SDValue Op, SelectionDAG &DAG,
       .setSExtResult(IsSigned)
       .setZExtResult(!IsSigned);
   std::pair<SDValue, SDValue> Result = LowerCallTo(CLI);
-  if (Op->getNumOperands() == 1)
-    return Result.first;
   if (Op->getNumValues() == 1)
     return Result.first;
   return DAG.getMergeValues({Result.first, Result.second}, DL);

@@ -108,9 +108,7 @@ def timm16 : SDNodeXForm<timm, [{
   return CurDAG->getTargetConstant(N->getZExtValue(), SDLoc(N), MVT::i16);
 }]>;
 
-def immOne : PatLeaf<(imm), [{ return N->getZExtValue() == 1; }]>;
-def immAllOnes8 : PatLeaf<(imm), [{ return N->getSExtValue() == -1; }]>;
-def immAllOnes16 : PatLeaf<(imm), [{ return N->getSExtValue() == -1; }]>;
+def immAllOnes : PatLeaf<(imm), [{ return N->getSExtValue() == -1; }]>;
 
 // Loads and stores that neither extend nor truncate.
 def plainload : PatFrag<(ops node:$ptr), (load node:$ptr), [{
@@ -163,7 +161,7 @@ def : Pat<(i8 (atomic_load_8 ADDRabs16:$a)), (LOAD8_r_abs16 ADDRabs16:$a)>;
 
 // Read-modify-write of memory.
 let AddedComplexity = 20 in {
-multiclass IncDecMem<ValueType vt, PatLeaf allones, Instruction INCri,
+multiclass IncDecMem<ValueType vt, Instruction INCri,
                      Instruction INCsaddr, Instruction INCabs,
                      Instruction DECri, Instruction DECsaddr,
                      Instruction DECabs> {
@@ -173,19 +171,19 @@ multiclass IncDecMem<ValueType vt, PatLeaf allones, Instruction INCri,
             (INCsaddr ADDRsaddr:$a)>;
   def : Pat<(plainstore (add (vt (plainload ADDRabs16:$a)), 1), ADDRabs16:$a),
             (INCabs ADDRabs16:$a)>;
-  def : Pat<(plainstore (add (vt (plainload ADDRri8:$a)), allones),
+  def : Pat<(plainstore (add (vt (plainload ADDRri8:$a)), immAllOnes),
                         ADDRri8:$a),
             (DECri ADDRri8:$a)>;
-  def : Pat<(plainstore (add (vt (plainload ADDRsaddr:$a)), allones),
+  def : Pat<(plainstore (add (vt (plainload ADDRsaddr:$a)), immAllOnes),
                         ADDRsaddr:$a),
             (DECsaddr ADDRsaddr:$a)>;
-  def : Pat<(plainstore (add (vt (plainload ADDRabs16:$a)), allones),
+  def : Pat<(plainstore (add (vt (plainload ADDRabs16:$a)), immAllOnes),
                         ADDRabs16:$a),
             (DECabs ADDRabs16:$a)>;
 }
-defm : IncDecMem<i8, immAllOnes8, INC_memri, INC_saddr, INC_abs16, DEC_memri,
+defm : IncDecMem<i8, INC_memri, INC_saddr, INC_abs16, DEC_memri,
                  DEC_saddr, DEC_abs16>;
-defm : IncDecMem<i16, immAllOnes16, INCW_memri, INCW_saddr, INCW_abs16,
+defm : IncDecMem<i16, INCW_memri, INCW_saddr, INCW_abs16,
                  DECW_memri, DECW_saddr, DECW_abs16>;
 
 multiclass OpSaddrImm<SDNode op, Instruction Inst> {
@@ -249,9 +247,9 @@ multiclass ALU8<SDNode op, Instruction Imemri, Instruction Imemrr,
 
 let AddedComplexity = 5 in {
 def : Pat<(add i8:$x, 1), (INC_r $x)>;
-def : Pat<(add i8:$x, immAllOnes8), (DEC_r $x)>;
+def : Pat<(add i8:$x, immAllOnes), (DEC_r $x)>;
 def : Pat<(add i16:$x, 1), (INCW_rp $x)>;
-def : Pat<(add i16:$x, immAllOnes16), (DECW_rp $x)>;
+def : Pat<(add i16:$x, immAllOnes), (DECW_rp $x)>;
 }
 
 defm : ALU8<add, ADD_r_memri, ADD_r_memrr, ADD_r_abs16, ADD_r_saddr, ADD_r_imm,
