@@ -60,6 +60,8 @@ private:
   bool SelectADDRrp(SDValue N, SDValue &Addr);
   bool SelectADDRframe(SDValue N, SDValue &Base, SDValue &Offset);
   bool SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index);
+  bool SelectADDResri(SDValue N, SDValue &ES, SDValue &Base, SDValue &Offset);
+  bool SelectADDResabs16(SDValue N, SDValue &ES, SDValue &Addr);
 
   bool trySelectSingleBit(SDNode *N, unsigned Opcode, bool Invert);
   SDNode *trySelectBitManipulationOp(SDNode *N);
@@ -87,6 +89,14 @@ static bool isSymbolicAddress(SDValue N) {
   }
 }
 
+/// A far address, or a far address plus an offset: only the ES-qualified
+/// address forms take it.
+static bool isFarAddress(SDValue N) {
+  return N.getOpcode() == RL78ISD::HI16 ||
+         (N.getOpcode() == ISD::ADD &&
+          N.getOperand(0).getOpcode() == RL78ISD::HI16);
+}
+
 static bool isFrameIndex(SDValue N) {
   return N.getOpcode() == ISD::FrameIndex ||
          N.getOpcode() == ISD::TargetFrameIndex;
@@ -98,7 +108,7 @@ static bool isExtension(SDValue N) {
 
 bool RL78DAGToDAGISel::SelectADDRri(SDValue N, uint64_t MaxOffset,
                                     SDValue &Base, SDValue &Offset) {
-  if (isFrameIndex(N) || isSymbolicAddress(N))
+  if (isFrameIndex(N) || isSymbolicAddress(N) || isFarAddress(N))
     return false;
   SDLoc DL(N);
   if (N.getOpcode() == ISD::ADD || N.getOpcode() == ISD::OR) {
@@ -147,7 +157,7 @@ bool RL78DAGToDAGISel::SelectADDRabs16(SDValue N, SDValue &Addr) {
 }
 
 bool RL78DAGToDAGISel::SelectADDRrp(SDValue N, SDValue &Addr) {
-  if (isFrameIndex(N) || isSymbolicAddress(N))
+  if (isFrameIndex(N) || isSymbolicAddress(N) || isFarAddress(N))
     return false;
   Addr = N;
   return true;
@@ -174,7 +184,8 @@ bool RL78DAGToDAGISel::SelectADDRframe(SDValue N, SDValue &Base,
 }
 
 bool RL78DAGToDAGISel::SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index) {
-  if (N.getOpcode() != ISD::ADD || !isExtension(N.getOperand(1)))
+  if (N.getOpcode() != ISD::ADD || !isExtension(N.getOperand(1)) ||
+      isFarAddress(N))
     return false;
   SDValue Src = N.getOperand(1).getOperand(0);
   // The index register of [HL+B] and [HL+C] is a byte, used unsigned.
@@ -183,6 +194,83 @@ bool RL78DAGToDAGISel::SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index) {
     return false;
   Base = N.getOperand(0);
   Index = Src;
+  return true;
+}
+
+/// The value that goes into ES for the high half V of a far address: the
+/// %hi16 symbol itself when V is the high half of a symbol's address.
+static SDValue getSegment(SDValue V) {
+  if (V.getOpcode() == RL78ISD::HI16 &&
+      V.getOperand(0).getOpcode() == ISD::TargetGlobalAddress)
+    return V.getOperand(0);
+  return V;
+}
+
+/// ES:[base+offset]: ES comes from the high half of the far address (a
+/// register or a %hi16 address, placed into ES by the custom inserter), the
+/// base from the low half.
+bool RL78DAGToDAGISel::SelectADDResri(SDValue N, SDValue &ES, SDValue &Base,
+                                      SDValue &Offset) {
+  if (!isFarAddress(N))
+    return false;
+  uint64_t Off = 0;
+  SDValue Hi = N;
+  if (N.getOpcode() == ISD::ADD) {
+    auto *C = dyn_cast<ConstantSDNode>(N.getOperand(1));
+    if (!C)
+      return false;
+    Off = C->getZExtValue();
+    Hi = N.getOperand(0);
+  }
+  if (Hi.getNumOperands() > 2)
+    Off += Hi.getConstantOperandVal(2);
+  ES = getSegment(Hi.getOperand(0));
+  Base = Hi.getOperand(1);
+  Offset = CurDAG->getTargetConstant(Off & 0xffff, SDLoc(N), MVT::i16);
+  return true;
+}
+
+/// ES:!addr16 for a far address that is a symbol or a constant, with an
+/// optional offset (which, like the offset of ES:[base+offset], stays within
+/// the 64-KiB window).
+bool RL78DAGToDAGISel::SelectADDResabs16(SDValue N, SDValue &ES,
+                                         SDValue &Addr) {
+  int64_t Off = 0;
+  if (N.getOpcode() == ISD::ADD) {
+    auto *C = dyn_cast<ConstantSDNode>(N.getOperand(1));
+    if (!C)
+      return false;
+    Off = C->getSExtValue();
+    N = N.getOperand(0);
+  }
+  if (N.getOpcode() != RL78ISD::HI16)
+    return false;
+  if (N.getNumOperands() > 2)
+    Off += N.getConstantOperandVal(2);
+  SDValue Hi = getSegment(N.getOperand(0)), Lo = N.getOperand(1);
+  if (Lo.getOpcode() != RL78ISD::LOW16)
+    return false;
+  Lo = Lo.getOperand(0);
+  SDLoc DL(N);
+  auto *GHi = dyn_cast<GlobalAddressSDNode>(Hi);
+  auto *GLo = dyn_cast<GlobalAddressSDNode>(Lo);
+  if (GHi && GLo && Hi.getOpcode() == ISD::TargetGlobalAddress &&
+      Lo.getOpcode() == ISD::TargetGlobalAddress &&
+      GHi->getGlobal() == GLo->getGlobal() &&
+      GHi->getOffset() == GLo->getOffset()) {
+    ES = Hi;
+    Addr = CurDAG->getTargetGlobalAddress(GLo->getGlobal(), DL, MVT::i16,
+                                          GLo->getOffset() + Off,
+                                          GLo->getTargetFlags());
+    return true;
+  }
+  auto *CH = dyn_cast<ConstantSDNode>(Hi);
+  auto *CL = dyn_cast<ConstantSDNode>(Lo);
+  if (!CH || !CL)
+    return false;
+  ES = CurDAG->getTargetConstant(CH->getZExtValue() & 0xf, DL, MVT::i8);
+  Addr = CurDAG->getTargetConstant((CL->getZExtValue() + Off) & 0xffff, DL,
+                                   MVT::i16);
   return true;
 }
 

@@ -60,7 +60,13 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction(ISD::SIGN_EXTEND_INREG, {MVT::i1, MVT::i8, MVT::i16},
                      Expand);
 
-  setOperationAction({ISD::LOAD, ISD::STORE}, MVT::i16, Custom);
+  // Far (address space 1) pointers are 32 bits wide: their values are split
+  // into two 16-bit halves, and a far address of a load or store becomes one
+  // ES-qualified address.
+  setOperationAction(ISD::GlobalAddress, MVT::i32, Custom);
+  setOperationAction(ISD::ADDRSPACECAST, {MVT::i16, MVT::i32}, Custom);
+  setOperationAction({ISD::LOAD, ISD::STORE}, {MVT::i16, MVT::i32}, Custom);
+  setOperationAction(ISD::BSWAP, MVT::i32, Custom);
   setOperationAction({ISD::ADDC, ISD::SUBC, ISD::ADDE, ISD::SUBE}, MVT::i16,
                      Legal);
 
@@ -71,7 +77,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
 
   setOperationAction({ISD::MULHU, ISD::MULHS}, {MVT::i8, MVT::i16}, Expand);
   setOperationAction(ISD::SMUL_LOHI, MVT::i8, Expand);
-  setOperationAction(ISD::MUL, MVT::i16, Custom);
+  setOperationAction(ISD::MUL, {MVT::i16, MVT::i32}, Custom);
   setOperationAction({ISD::SDIV, ISD::UDIV, ISD::SREM, ISD::UREM}, MVT::i8,
                      Promote);
   setOperationAction({ISD::SDIV, ISD::SREM}, MVT::i16, LibCall);
@@ -81,6 +87,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   if (STI.isRL78S3()) {
     setOperationAction({ISD::UDIV, ISD::UREM}, MVT::i16, Expand);
     setOperationAction(ISD::UDIVREM, MVT::i16, Legal);
+    setOperationAction(ISD::UDIVREM, MVT::i32, Custom);
     setOperationAction({ISD::UMUL_LOHI, ISD::SMUL_LOHI}, MVT::i16, Legal);
   } else {
     setOperationAction({ISD::UDIV, ISD::UREM}, MVT::i16, LibCall);
@@ -928,10 +935,185 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
   }
 }
 
+/// The 16-bit value that stands for the 32-bit far address V of a load or
+/// store, or nothing when V is not a far address.
+static SDValue ReplaceOperand(SDValue V, SelectionDAG &DAG) {
+  if (V.getValueType() != MVT::i32)
+    return SDValue();
+  SDLoc DL(V);
+  auto Half = [&](SDValue X, unsigned I) {
+    return DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i16, X,
+                       DAG.getIntPtrConstant(I, DL));
+  };
+  switch (V.getOpcode()) {
+  case ISD::GlobalAddress: {
+    auto *GA = cast<GlobalAddressSDNode>(V);
+    SDValue Lo = DAG.getNode(
+        RL78ISD::LOW16, DL, MVT::i16,
+        DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
+                                   GA->getOffset(), RL78II::MO_LOW16));
+    SDValue Hi = DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
+                                            GA->getOffset(), RL78II::MO_HI16);
+    return DAG.getNode(RL78ISD::HI16, DL, MVT::i16, Hi, Lo);
+  }
+  case ISD::UNDEF:
+    return DAG.getUNDEF(MVT::i16);
+  case ISD::BUILD_PAIR:
+    return DAG.getNode(RL78ISD::HI16, DL, MVT::i16, V.getOperand(1),
+                       V.getOperand(0));
+  case ISD::ADD:
+    if (auto *C = dyn_cast<ConstantSDNode>(V.getOperand(1))) {
+      // The offset stays within the 64-KiB window that ES selects.
+      SDValue Base = V.getOperand(0);
+      return DAG.getNode(
+          RL78ISD::HI16, DL, MVT::i16, Half(Base, 1), Half(Base, 0),
+          DAG.getConstant(C->getZExtValue() & 0xffff, DL, MVT::i16));
+    }
+    break;
+  default:
+    break;
+  }
+  return DAG.getNode(RL78ISD::HI16, DL, MVT::i16, Half(V, 1), Half(V, 0));
+}
+
+void RL78TargetLowering::LowerOperationWrapper(
+    SDNode *N, SmallVectorImpl<SDValue> &Results, SelectionDAG &DAG) const {
+  SDLoc DL(N);
+  switch (N->getOpcode()) {
+  case ISD::LOAD: {
+    auto *LD = cast<LoadSDNode>(N);
+    SDValue Addr = ReplaceOperand(LD->getBasePtr(), DAG);
+    if (!Addr)
+      return;
+    SDValue Load =
+        DAG.getExtLoad(LD->getExtensionType(), DL, LD->getValueType(0),
+                       LD->getChain(), Addr, LD->getPointerInfo(),
+                       LD->getMemoryVT(), LD->getOriginalAlign(),
+                       LD->getMemOperand()->getFlags(), LD->getAAInfo());
+    Results.push_back(Load);
+    Results.push_back(Load.getValue(1));
+    return;
+  }
+  case ISD::STORE: {
+    auto *ST = cast<StoreSDNode>(N);
+    SDValue Addr = ReplaceOperand(ST->getBasePtr(), DAG);
+    if (!Addr)
+      return;
+    if (ST->isTruncatingStore())
+      Results.push_back(DAG.getTruncStore(
+          ST->getChain(), DL, ST->getValue(), Addr, ST->getPointerInfo(),
+          ST->getMemoryVT(), ST->getOriginalAlign(),
+          ST->getMemOperand()->getFlags(), ST->getAAInfo()));
+    else
+      Results.push_back(DAG.getStore(ST->getChain(), DL, ST->getValue(), Addr,
+                                     ST->getPointerInfo(),
+                                     ST->getOriginalAlign(),
+                                     ST->getMemOperand()->getFlags(),
+                                     ST->getAAInfo()));
+    return;
+  }
+  case ISD::ADDRSPACECAST: {
+    // A far pointer made near keeps its low 16 bits.
+    SDValue Src = N->getOperand(0);
+    if (auto *GA = dyn_cast<GlobalAddressSDNode>(Src))
+      Results.push_back(DAG.getNode(
+          RL78ISD::LOW16, DL, MVT::i16,
+          DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
+                                     GA->getOffset())));
+    else
+      Results.push_back(DAG.getNode(ISD::TRUNCATE, DL, MVT::i16, Src));
+    return;
+  }
+  default:
+    TargetLowering::LowerOperationWrapper(N, Results, DAG);
+    return;
+  }
+}
+
 void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
                                             SmallVectorImpl<SDValue> &Results,
                                             SelectionDAG &DAG) const {
-  // Results of illegal types take LLVM's default expansion.
+  // A 32-bit result is given as a BUILD_PAIR of its two halves, which the
+  // type legalizer takes apart again. Nodes not handled here take LLVM's
+  // default expansion.
+  SDLoc DL(N);
+  auto Half = [&](SDValue X, unsigned I) {
+    return DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i16, X,
+                       DAG.getIntPtrConstant(I, DL));
+  };
+  switch (N->getOpcode()) {
+  case ISD::GlobalAddress: {
+    auto *GA = cast<GlobalAddressSDNode>(N);
+    SDValue Lo = DAG.getNode(
+        RL78ISD::LOW16, DL, MVT::i16,
+        DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
+                                   GA->getOffset(), RL78II::MO_LOW16));
+    SDValue Hi = DAG.getNode(
+        RL78ISD::HI16, DL, MVT::i16,
+        DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
+                                   GA->getOffset(), RL78II::MO_HI16),
+        Lo);
+    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32, Lo, Hi));
+    return;
+  }
+  case ISD::ADDRSPACECAST: {
+    // A near address lies in the last 64 KiB of the 1-MiB address space.
+    SDValue Src = N->getOperand(0);
+    SDValue Lo = Src;
+    if (auto *GA = dyn_cast<GlobalAddressSDNode>(Src))
+      Lo = DAG.getNode(RL78ISD::LOW16, DL, MVT::i16,
+                       DAG.getTargetGlobalAddress(GA->getGlobal(), DL,
+                                                  MVT::i16, GA->getOffset()));
+    else if (Src.getValueType() != MVT::i16)
+      return;
+    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32, Lo,
+                                  DAG.getConstant(0x000F, DL, MVT::i16)));
+    return;
+  }
+  case ISD::MUL: {
+    if (N->getValueType(0) != MVT::i32)
+      return;
+    SDValue L = N->getOperand(0), R = N->getOperand(1);
+    bool BothSExt = L.getOpcode() == ISD::SIGN_EXTEND &&
+                    R.getOpcode() == ISD::SIGN_EXTEND;
+    bool BothZExt = L.getOpcode() == ISD::ZERO_EXTEND &&
+                    R.getOpcode() == ISD::ZERO_EXTEND;
+    // RL78_S3 multiplies two 16-bit values into 32 bits (SMUL_LOHI,
+    // UMUL_LOHI).
+    if (Subtarget.isRL78S3() && (BothSExt || BothZExt))
+      return;
+    Results.push_back(LowerLibCall(SDValue(N, 0), DAG,
+                                   getLibcallName(RTLIB::MUL_I32),
+                                   L.getOpcode() == ISD::SIGN_EXTEND, {L, R}));
+    return;
+  }
+  case ISD::UDIVREM: {
+    if (N->getValueType(0) != MVT::i32)
+      return;
+    SDValue L = N->getOperand(0), R = N->getOperand(1);
+    SDVTList VTs = DAG.getVTList(MVT::i16, MVT::i16, MVT::i16, MVT::i16);
+    SDValue Div = DAG.getNode(RL78ISD::DIVWU, DL, VTs, Half(L, 0), Half(L, 1),
+                              Half(R, 0), Half(R, 1));
+    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32,
+                                  Div.getValue(0), Div.getValue(1)));
+    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32,
+                                  Div.getValue(2), Div.getValue(3)));
+    return;
+  }
+  case ISD::BSWAP: {
+    if (N->getValueType(0) != MVT::i32)
+      return;
+    SDValue V = N->getOperand(0);
+    SDValue Swap =
+        DAG.getNode(RL78ISD::BSWAP32, DL, DAG.getVTList(MVT::i16, MVT::i16),
+                    Half(V, 0), Half(V, 1));
+    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32,
+                                  Swap.getValue(0), Swap.getValue(1)));
+    return;
+  }
+  default:
+    return;
+  }
 }
 
 SDValue RL78TargetLowering::makeAddress(SDValue Op, SelectionDAG &DAG) const {

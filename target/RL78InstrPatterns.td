@@ -58,6 +58,19 @@ def RL78retb : SDNode<"RL78ISD::RETB", SDTNone,
                       [SDNPHasChain, SDNPOptInGlue, SDNPVariadic]>;
 def RL78low8 : SDNode<"RL78ISD::LOW8", SDT_RL78Addr>;
 def RL78low16 : SDNode<"RL78ISD::LOW16", SDT_RL78Addr>;
+// The high half of a far address and the low half it belongs with.
+def SDT_RL78Hi16 : SDTypeProfile<1, 2, [SDTCisVT<0, i16>, SDTCisVT<1, i16>,
+                                        SDTCisVT<2, i16>]>;
+def RL78hi16 : SDNode<"RL78ISD::HI16", SDT_RL78Hi16>;
+def SDT_RL78DivWU : SDTypeProfile<4, 4, [SDTCisVT<0, i16>, SDTCisVT<1, i16>,
+                                         SDTCisVT<2, i16>, SDTCisVT<3, i16>,
+                                         SDTCisVT<4, i16>, SDTCisVT<5, i16>,
+                                         SDTCisVT<6, i16>, SDTCisVT<7, i16>]>;
+def RL78divwu : SDNode<"RL78ISD::DIVWU", SDT_RL78DivWU>;
+def SDT_RL78BSwap32 : SDTypeProfile<2, 2, [SDTCisVT<0, i16>, SDTCisVT<1, i16>,
+                                           SDTCisVT<2, i16>,
+                                           SDTCisVT<3, i16>]>;
+def RL78bswap32 : SDNode<"RL78ISD::BSWAP32", SDT_RL78BSwap32>;
 def RL78set1 : SDNode<"RL78ISD::SET1", SDT_RL78Bit>;
 def SDT_RL78Mov1 : SDTypeProfile<1, 4, [SDTCisVT<0, i8>, SDTCisVT<1, i8>,
                                         SDTCisVT<2, i8>, SDTCisVT<3, i8>,
@@ -89,6 +102,8 @@ def ADDRrp : ComplexPattern<iPTR, 1, "SelectADDRrp", [], []>;
 def ADDRframe : ComplexPattern<iPTR, 2, "SelectADDRframe", [frameindex], []>;
 def ADDRri16 : ComplexPattern<iPTR, 2, "SelectADDRri16", [], []>;
 def ADDRrr : ComplexPattern<iPTR, 2, "SelectADDRrr", [], []>;
+def ADDResri : ComplexPattern<iPTR, 3, "SelectADDResri", [], []>;
+def ADDResabs16 : ComplexPattern<iPTR, 2, "SelectADDResabs16", [], []>;
 
 //===----------------------------------------------------------------------===//
 // Operand transforms
@@ -136,10 +151,27 @@ def : Pat<(RL78low16 tblockaddress:$a), (MOVW_rp_imm tblockaddress:$a)>;
 def : Pat<(RL78low16 tjumptable:$a), (MOVW_rp_imm tjumptable:$a)>;
 def : Pat<(RL78low16 tconstpool:$a), (MOVW_rp_imm tconstpool:$a)>;
 def : Pat<(RL78low8 tglobaladdr:$a), (MOVW_rp_imm tglobaladdr:$a)>;
+def : Pat<(RL78hi16 tglobaladdr:$a, i16:$lo), (HI16_rp_addr tglobaladdr:$a, $lo)>;
+def : Pat<(RL78hi16 i16:$hi, i16:$lo), (HI16_rp_rp $hi, $lo)>;
 
 //===----------------------------------------------------------------------===//
 // Loads
 //===----------------------------------------------------------------------===//
+
+// Far addresses first: the near forms never take an ES-qualified address.
+let AddedComplexity = 30 in {
+def : Pat<(i16 (plainload ADDResabs16:$a)),
+          (LOAD16_rp_esaddr16 ADDResabs16:$a)>;
+def : Pat<(plainstore i16:$v, ADDResabs16:$a),
+          (STORE16_esaddr16_rp ADDResabs16:$a, $v)>;
+}
+let AddedComplexity = 25 in {
+def : Pat<(i8 (plainload ADDResri:$a)), (LOAD8_r_esrpi ADDResri:$a)>;
+def : Pat<(i16 (plainload ADDResri:$a)), (LOAD16_rp_esrpi ADDResri:$a)>;
+def : Pat<(plainstore i8:$v, ADDResri:$a), (STORE8_esrpi_r ADDResri:$a, $v)>;
+def : Pat<(plainstore i16:$v, ADDResri:$a),
+          (STORE16_esrpi_rp ADDResri:$a, $v)>;
+}
 
 def : Pat<(i8 (plainload ADDRframe:$a)), (LOAD8_r_stack_slot ADDRframe:$a)>;
 def : Pat<(i8 (plainload ADDRri16:$a)), (LOAD8_r_ri ADDRri16:$a)>;
@@ -340,6 +372,8 @@ def : Pat<(umullohi i8:$x, i8:$y), (UMUL_LOHI_16_r_r $x, $y)>;
 def : Pat<(umullohi i16:$x, i16:$y), (MUL32_zext_r_r $x, $y)>;
 def : Pat<(smullohi i16:$x, i16:$y), (MUL32_sext_r_r $x, $y)>;
 def : Pat<(udivrem i16:$x, i16:$y), (UDIVREM16_r_r $x, $y)>;
+def : Pat<(RL78divwu i16:$al, i16:$ah, i16:$bl, i16:$bh),
+          (UDIVREM32_r_r $al, $ah, $bl, $bh)>;
 }
 
 //===----------------------------------------------------------------------===//
@@ -352,6 +386,7 @@ def : Pat<(i16 (anyext i8:$x)), (AEXT_8_16 $x)>;
 def : Pat<(i8 (trunc i16:$x)), (EXTRACT_SUBREG $x, sub_lo)>;
 
 def : Pat<(bswap i16:$x), (BSWAP_rp $x)>;
+def : Pat<(RL78bswap32 i16:$lo, i16:$hi), (BSWAP32_rp $lo, $hi)>;
 
 //===----------------------------------------------------------------------===//
 // Single bits
