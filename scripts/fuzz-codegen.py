@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Differential test of the RL78 code generator on random i8/i16 programs.
+"""Differential test of the RL78 code generator on random integer programs.
 
-Each program is random LLVM IR: functions over i8 and i16 arguments, locals
+Each program is random LLVM IR: functions over i8, i16, i32 and i64
+arguments (up to nine, so that some are passed on the stack), locals
 (allocas) and globals, with arithmetic (add, sub, mul, udiv, sdiv, urem,
 srem), logic, shifts by constants and by variables, compares of every
-predicate, selects, branches, loops with bounded trip counts and calls
-between the functions. Its main calls the functions with fixed arguments and
+predicate, selects, truncations and extensions between all the widths,
+branches, loops with bounded trip counts and calls between the functions
+(i64 results come back through a hidden pointer). Optional parts
+(--features): globals in the far address space, far and near pointer
+arguments with loads and stores through them and addrspacecasts between near
+and far, and variadic functions that read i16, i32, i64 and pointer
+arguments with va_arg. Its main calls the functions with fixed arguments and
 prints each result, and at the end every global, in hex through putchar.
-This script evaluates the same program itself (exact i8/i16 wrap-around
+This script evaluates the same program itself (exact wrap-around
 arithmetic) for the expected output, then compiles it with our llc and runs
 it on rl78-sim through scripts/run-ir, for every optimisation level and
 core asked for.
@@ -18,9 +24,17 @@ undefined behaviour, so any difference is the compiler's (or the
 simulator's or runtime's).
 
   fuzz-codegen.py [--seed N] [--count N] [--opt -O0,-O2] [--mcpu RL78_S3]
+                  [--types i8,i16,i32,i64] [--features LIST]
                   [--keep DIR] [-j N] [--check-asm]
   fuzz-codegen.py --check-ir [--seed N] [--count N]
   fuzz-codegen.py --reduce INDEX [--seed N] [--opt -O2] [--mcpu RL78_S1]
+
+--types limits the integer types of the values. --features names the
+optional parts: wide-muldiv (i32 and i64 multiply, divide and remainder),
+wide-shifts (i32 and i64 shifts by variable amounts), far (address space 1)
+and varargs; "-NAME" leaves one out of the default set, "none" starts from
+nothing. The same seed, index, --types and --features give the same
+program.
 
 --check-ir does not use our tools: it checks every program with Debian's
 llvm-as-16 and runs it with lli-16 on the host, comparing lli's output with
@@ -53,11 +67,35 @@ DATALAYOUT = ("e-m:o-p0:16:16:16-p1:32:16:16-i32:16-i64:16-f32:16-f64:16-"
               "a:8-n8:8-n16:16-S16")
 TRIPLE = "rl78-unknown-elf"
 
-WIDTH = {"i1": 1, "i8": 8, "i16": 16}
+WIDTH = {"i1": 1, "i8": 8, "i16": 16, "i32": 32, "i64": 64}
+INT_TYPES = ["i8", "i16", "i32", "i64"]
 ARITH = ["add", "sub", "mul", "and", "or", "xor"]
 DIVS = ["udiv", "sdiv", "urem", "srem"]
 SHIFTS = ["shl", "lshr", "ashr"]
 PREDS = ["eq", "ne", "ugt", "uge", "ult", "ule", "sgt", "sge", "slt", "sle"]
+# Variable arguments are read as these types (a va_arg of i8 is not what a
+# C caller passes, so it is not generated).
+VARARG_TYPES = ["i16", "i32", "i64", "ptr"]
+
+# Optional parts of the programs (--features):
+#   wide-muldiv  mul, udiv, sdiv, urem and srem of i32 and i64
+#   wide-shifts  shifts of i32 and i64 by variable amounts
+#   far          globals in address space 1, far pointer arguments, loads and
+#                stores through far pointers, addrspacecast near <-> far
+#   varargs      variadic functions reading i16, i32, i64 and pointer
+#                arguments with va_arg
+FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs"]
+DEFAULT_FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs"]
+
+
+class Config:
+    def __init__(self, types=None, features=None):
+        self.types = list(types or INT_TYPES)
+        self.features = set(DEFAULT_FEATURES if features is None
+                            else features)
+
+
+CONFIG = Config()
 
 
 def mask(t):
@@ -69,18 +107,54 @@ def signed(t, v):
     return v - (1 << w) if v >> (w - 1) & 1 else v
 
 
+def is_ptr(t):
+    """Pointer types are written "p<address space>:<pointee type>"."""
+    return t.startswith("p")
+
+
+def ptr_type(space, pointee):
+    return "p%d:%s" % (space, pointee)
+
+
+def ptr_space(t):
+    return int(t[1:t.index(":")])
+
+
+def pointee(t):
+    return t[t.index(":") + 1:]
+
+
+def irtype(t):
+    if is_ptr(t):
+        return "ptr addrspace(1)" if ptr_space(t) == 1 else "ptr"
+    return t
+
+
+def words(t):
+    """The number of 16-bit words main prints for a value of type t."""
+    return max(1, WIDTH[t] // 16)
+
+
 # --- The program model -------------------------------------------------------
 # Expressions are tuples whose first element is the kind:
 #   ("const", t, v)                 ("arg", t, i)        ("counter", t, loop)
-#   ("load", t, var)                ("bin", t, op, a, b) ("icmp", pred, a, b)
+#   ("load", t, var, via)           ("bin", t, op, a, b) ("icmp", pred, a, b)
 #   ("select", t, c, a, b)          ("cast", t, op, a)   ("call", t, f, args)
 #   ("div", t, op, a, b): udiv, sdiv, urem or srem whose divisor is made 1
 #   when it is 0 and, for the signed ones, whose dividend is made 0 when the
 #   operation is INT_MIN / -1, so that it never has undefined behaviour.
-# var is ("local", name) or ("global", name). icmp has type i1. All operands
-# are evaluated, left to right, also both values of a select (as in IR).
-# Statements: ("store", var, e), ("if", c, then, else) and
+#   ("addr", pt, var): the address of var as pointer type pt (a call argument).
+# var is ("local", name), ("global", name) or ("ptr", i), the variable that
+# pointer argument i of the function points to. via says how a load or a
+# store reaches var: "direct" (through its own address), "far" (its near
+# address cast to a far pointer) or "near" (a far global's address cast to a
+# near pointer: all data lies in the last 64 KiB, which near pointers reach).
+# icmp has type i1. All operands are evaluated, left to right, also both
+# values of a select (as in IR).
+# Statements: ("store", var, e, via), ("if", c, then, else) and
 # ("loop", id, trip count, body, counter type).
+# Arguments: a function's fixed parameters are followed by the values it
+# reads with va_arg when it is variadic; ("arg", t, i) numbers them together.
 
 
 def etype(e):
@@ -88,70 +162,137 @@ def etype(e):
 
 
 class Function:
-    def __init__(self, name, params, ret):
+    def __init__(self, name, params, ret, varargs=None):
         self.name, self.params, self.ret = name, params, ret
+        self.varargs = varargs   # None, or the types read with va_arg
         self.locals = {}     # name -> type
         self.body = []
         self.result = None
 
+    def args(self):
+        return self.params + (self.varargs or [])
+
+    def signature(self):
+        """The function type for a call, as IR."""
+        ps = [irtype(t) for t in self.params]
+        if self.varargs is not None:
+            ps.append("...")
+        return "%s (%s)" % (self.ret, ", ".join(ps))
+
 
 class Program:
     def __init__(self):
-        self.globals = {}    # name -> (type, initial value)
+        self.globals = {}    # name -> (type, initial value, address space)
         self.functions = []
-        self.calls = []      # (function, argument values) made by main
+        self.calls = []      # (function, argument values) made by main;
+        #                      a pointer argument is the name of a global
 
 
 class Generator:
-    def __init__(self, rng):
+    def __init__(self, rng, config=None):
         self.rng = rng
         self.loop_ids = 0
+        self.config = config or CONFIG
+        self.types = self.config.types
+        self.features = self.config.features
 
     def value(self, t):
         r = self.rng.random()
         if r < 0.35:
-            edges = {"i1": [0, 1], "i8": [0, 1, 0x7F, 0x80, 0xFF, 2, 7, 8],
-                     "i16": [0, 1, 0x7FFF, 0x8000, 0xFFFF, 0xFF, 0x100, 2,
-                             15, 16, 0x80, 0x7F]}[t]
-            return self.rng.choice(edges)
+            w = WIDTH[t]
+            if w == 1:
+                return self.rng.randint(0, 1)
+            edges = [0, 1, 2, 7, 8, w - 1, w, 0x7F, 0x80, 0xFF, 0x100,
+                     0x7FFF, 0x8000, 0xFFFF, 0x10000, 0xFF00FF,
+                     0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x100000000,
+                     1 << (w - 1), (1 << (w - 1)) - 1, mask(t),
+                     mask(t) - 1]
+            return self.rng.choice([v for v in edges if v <= mask(t)])
         return self.rng.randrange(mask(t) + 1)
+
+    def int_type(self):
+        return self.rng.choice(self.types)
+
+    def far(self):
+        return "far" in self.features
 
     def program(self):
         p = Program()
         rng = self.rng
+        self.p = p
         for i in range(rng.randint(0, 3)):
-            t = rng.choice(["i8", "i16"])
-            p.globals["g%d" % i] = (t, self.value(t))
+            self.new_global(self.int_type())
         for i in range(rng.randint(1, 3)):
-            nparams = rng.choice([0, 1, 2, 2, 3, 3, 4, 5, 7])
-            params = [rng.choice(["i8", "i16"]) for _ in range(nparams)]
-            f = Function("f%d" % i, params, rng.choice(["i8", "i16"]))
+            nparams = rng.choice([0, 1, 2, 2, 3, 3, 4, 5, 7, 9])
+            params = [self.param_type() for _ in range(nparams)]
+            varargs = None
+            if "varargs" in self.features and rng.random() < 0.25:
+                varargs = [self.vararg_type()
+                           for _ in range(rng.randint(0, 4))]
+            f = Function("f%d" % i, params, self.int_type(), varargs)
             self.function(p, f)
             p.functions.append(f)
             for _ in range(rng.randint(1, 3)):
-                p.calls.append((f, [self.value(t) for t in params]))
+                p.calls.append((f, [self.main_argument(t)
+                                    for t in f.args()]))
         return p
+
+    def new_global(self, t):
+        space = 1 if self.far() and self.rng.random() < 0.35 else 0
+        name = "g%d" % len(self.p.globals)
+        self.p.globals[name] = (t, self.value(t), space)
+        return name
+
+    def param_type(self):
+        r = self.rng.random()
+        if r < 0.12:
+            space = 1 if self.far() and self.rng.random() < 0.6 else 0
+            return ptr_type(space, self.int_type())
+        return self.int_type()
+
+    def vararg_type(self):
+        t = self.rng.choice([t for t in VARARG_TYPES
+                             if t == "ptr" or t in self.types] or ["ptr"])
+        return ptr_type(0, self.int_type()) if t == "ptr" else t
+
+    def main_argument(self, t):
+        if not is_ptr(t):
+            return self.value(t)
+        gs = [n for n, g in self.p.globals.items() if g[0] == pointee(t)]
+        return self.rng.choice(gs) if gs else self.new_global(pointee(t))
 
     def function(self, p, f):
         rng = self.rng
         self.p, self.f = p, f
         for i in range(rng.randint(0, 3)):
-            f.locals["l%d" % i] = rng.choice(["i8", "i16"])
+            f.locals["l%d" % i] = self.int_type()
         # Locals start with a value: an argument, a global or a constant.
         for name, t in f.locals.items():
             f.body.append(("store", ("local", name),
-                           self.leaf(t, [], initialising=True)))
+                           self.leaf(t, [], initialising=True), "direct"))
         f.body += self.stmts(rng.randint(1, 5), [], 0)
         f.result = self.expr(f.ret, [], 3)
 
     def variables(self):
         vs = [("local", n) for n in self.f.locals]
         vs += [("global", n) for n in self.p.globals]
+        vs += [("ptr", i) for i, t in enumerate(self.f.args()) if is_ptr(t)]
         return vs
 
     def var_type(self, v):
-        return self.f.locals[v[1]] if v[0] == "local" else \
-            self.p.globals[v[1]][0]
+        if v[0] == "local":
+            return self.f.locals[v[1]]
+        if v[0] == "global":
+            return self.p.globals[v[1]][0]
+        return pointee(self.f.args()[v[1]])
+
+    def via(self, v):
+        """How a load or a store reaches v."""
+        if not self.far() or v[0] == "ptr" or self.rng.random() < 0.6:
+            return "direct"
+        if v[0] == "global" and self.p.globals[v[1]][2] == 1:
+            return "near"
+        return "far"
 
     def stmts(self, n, loops, depth):
         out = []
@@ -168,20 +309,30 @@ class Generator:
                 self.loop_ids += 1
                 lid = self.loop_ids
                 count = rng.randint(0, 5)
-                ct = rng.choice(["i8", "i16"])
+                ct = self.int_type()
                 body = self.stmts(rng.randint(1, 3), loops + [(lid, ct)],
                                   depth + 1)
                 out.append(("loop", lid, count, body, ct))
             elif vs:
                 v = rng.choice(vs)
                 out.append(("store", v, self.expr(self.var_type(v), loops,
-                                                  rng.randint(1, 3))))
+                                                  rng.randint(1, 3)),
+                            self.via(v)))
         return out
+
+    def convert(self, e, t):
+        """e as type t: truncated, or zero- or sign-extended."""
+        s = etype(e)
+        if s == t:
+            return e
+        if WIDTH[s] > WIDTH[t]:
+            return ("cast", t, "trunc", e)
+        return ("cast", t, self.rng.choice(["zext", "sext"]), e)
 
     def leaf(self, t, loops, initialising=False):
         rng = self.rng
         choices = ["const"]
-        args = [i for i, pt in enumerate(self.f.params) if pt == t]
+        args = [i for i, pt in enumerate(self.f.args()) if pt == t]
         vs = [v for v in self.variables() if self.var_type(v) == t and
               not (initialising and v[0] == "local")]
         if args:
@@ -194,16 +345,15 @@ class Generator:
         if k == "arg":
             return ("arg", t, rng.choice(args))
         if k == "load":
-            return ("load", t, rng.choice(vs))
+            v = rng.choice(vs)
+            return ("load", t, v, self.via(v))
         if k == "counter":
             lid, lt = rng.choice(loops)
-            e = ("counter", lt, lid)
-            return e if lt == t else ("cast", t, "trunc" if lt == "i16"
-                                      else "zext", e)
+            return self.convert(("counter", lt, lid), t)
         return ("const", t, self.value(t))
 
     def cond(self, loops):
-        t = self.rng.choice(["i8", "i16"])
+        t = self.int_type()
         return ("icmp", self.rng.choice(PREDS), self.expr(t, loops, 1),
                 self.expr(t, loops, 1))
 
@@ -213,36 +363,43 @@ class Generator:
             return self.leaf(t, loops)
         r = rng.random()
         sub = lambda: self.expr(t, loops, depth - 1)
+        wide = WIDTH[t] > 16
+        muldiv = not wide or "wide-muldiv" in self.features
         if r < 0.35:
-            return ("bin", t, rng.choice(ARITH), sub(), sub())
-        if r < 0.5:
+            ops = ARITH if muldiv else [o for o in ARITH if o != "mul"]
+            return ("bin", t, rng.choice(ops), sub(), sub())
+        if r < 0.5 and muldiv:
             return self.division(t, rng.choice(DIVS), sub(), sub())
         if r < 0.65:
             op = rng.choice(SHIFTS)
-            if rng.random() < 0.5:
+            if rng.random() < 0.5 or (wide and
+                                      "wide-shifts" not in self.features):
                 amount = ("const", t, rng.randrange(WIDTH[t]))
             else:
                 amount = ("bin", t, "and", sub(), ("const", t, WIDTH[t] - 1))
             return ("bin", t, op, sub(), amount)
         if r < 0.75:
             return ("select", t, self.cond(loops), sub(), sub())
-        if r < 0.85:
-            other = "i8" if t == "i16" else "i16"
-            inner = self.expr(other, loops, depth - 1)
-            if t == "i8":
-                return ("cast", t, "trunc", inner)
-            return ("cast", t, rng.choice(["zext", "sext"]), inner)
+        if r < 0.85 and len(self.types) > 1:
+            other = rng.choice([o for o in self.types if o != t])
+            return self.convert(self.expr(other, loops, depth - 1), t)
         if r < 0.9:
             return ("cast", t, rng.choice(["zext", "sext"]), self.cond(loops))
         callees = [g for g in self.p.functions]
         if callees and r < 0.95:
             g = rng.choice(callees)
-            call = ("call", g.ret, g, [self.expr(pt, loops, depth - 1)
-                                       for pt in g.params])
-            if g.ret == t:
-                return call
-            return ("cast", t, "trunc" if g.ret == "i16" else "zext", call)
+            call = ("call", g.ret, g, [self.argument(pt, loops, depth - 1)
+                                       for pt in g.args()])
+            return self.convert(call, t)
         return self.leaf(t, loops)
+
+    def argument(self, t, loops, depth):
+        if not is_ptr(t):
+            return self.expr(t, loops, depth)
+        vs = [v for v in self.variables() if self.var_type(v) == pointee(t)]
+        if not vs:
+            vs = [("global", self.new_global(pointee(t)))]
+        return ("addr", t, self.rng.choice(vs))
 
     def division(self, t, op, a, b):
         """a op b; the divisor and dividend are guarded when the operation
@@ -261,10 +418,18 @@ class TooLong(Exception):
 
 
 class Evaluator:
+    """Runs a program model. Memory is a set of cells: a cell is a
+    dictionary and a key in it (the globals, or a frame's locals), and a
+    pointer argument's value is the cell it points to."""
+
     def __init__(self, p):
         self.p = p
-        self.globals = {n: v for n, (_, v) in p.globals.items()}
+        self.globals = {n: g[1] for n, g in p.globals.items()}
         self.calls = 0
+
+    def main_call(self, f, args):
+        return self.call(f, [(self.globals, a) if is_ptr(t) else a
+                             for t, a in zip(f.args(), args)])
 
     def call(self, f, args):
         frame = {"args": args, "locals": {n: 0 for n in f.locals},
@@ -272,14 +437,19 @@ class Evaluator:
         self.block(f.body, frame)
         return self.eval(f.result, frame)
 
+    def cell(self, var, frame):
+        if var[0] == "local":
+            return frame["locals"], var[1]
+        if var[0] == "global":
+            return self.globals, var[1]
+        return frame["args"][var[1]]
+
     def block(self, stmts, frame):
         for s in stmts:
             if s[0] == "store":
                 v = self.eval(s[2], frame)
-                if s[1][0] == "local":
-                    frame["locals"][s[1][1]] = v
-                else:
-                    self.globals[s[1][1]] = v
+                cells, name = self.cell(s[1], frame)
+                cells[name] = v
             elif s[0] == "if":
                 if self.eval(s[1], frame):
                     self.block(s[2], frame)
@@ -300,9 +470,10 @@ class Evaluator:
         if k == "counter":
             return frame["counters"][e[2]] & mask(e[1])
         if k == "load":
-            v = e[2]
-            return frame["locals"][v[1]] if v[0] == "local" else \
-                self.globals[v[1]]
+            cells, name = self.cell(e[2], frame)
+            return cells[name]
+        if k == "addr":
+            return self.cell(e[2], frame)
         if k == "icmp":
             t = etype(e[2])
             a, b = self.eval(e[2], frame), self.eval(e[3], frame)
@@ -359,20 +530,14 @@ class Evaluator:
             q = -q
         return (q if op == "sdiv" else sa - q * sb) & m
 
-    def output(self):
-        lines = []
-        for i, (f, args) in enumerate(self.p.calls):
-            lines.append("r%d:%04x" % (i, self.call(f, args)))
-        for name in sorted(self.p.globals):
-            lines.append("%s:%04x" % (name, self.globals[name]))
-        return "".join(l + "\n" for l in lines)
-
 
 # --- IR emission ----------------------------------------------------------------
 
 
 class Emitter:
-    def __init__(self):
+    def __init__(self, p, host=False):
+        self.p = p
+        self.host = host
         self.lines = []
         self.n = 0
 
@@ -390,31 +555,71 @@ class Emitter:
     def function(self, f):
         self.n = 0
         self.labels = 0
-        params = ", ".join("%s %%a%d" % (t, i) for i, t in
+        self.f = f
+        params = ", ".join("%s %%a%d" % (irtype(t), i) for i, t in
                            enumerate(f.params))
+        if f.varargs is not None:
+            params += ", ..." if params else "..."
         self.lines.append("define %s @%s(%s) nounwind {" %
                           (f.ret, f.name, params))
         self.label("entry")
         for name, t in f.locals.items():
             self.emit("%%%s = alloca %s" % (name, t))
+        if f.varargs is not None:
+            # The host's va_list is a 24-byte record; ours is a pointer.
+            self.emit("%ap = alloca " + ("[24 x i8], align 8" if self.host
+                                         else "ptr"))
+            self.emit("call void @llvm.va_start(ptr %ap)")
+            for i, t in enumerate(f.varargs):
+                self.emit("%s = va_arg ptr %%ap, %s" %
+                          (self.arg(len(f.params) + i), irtype(t)))
+            self.emit("call void @llvm.va_end(ptr %ap)")
         self.stmts(f.body)
         self.emit("ret %s %s" % (f.ret, self.expr(f.result)))
         self.lines.append("}")
         self.lines.append("")
 
+    def arg(self, i):
+        n = len(self.f.params)
+        return "%%a%d" % i if i < n else "%%v%d" % (i - n)
+
     def new_label(self, what):
         self.labels += 1
         return "%s%d" % (what, self.labels)
 
-    def ptr(self, var):
-        return ("%" if var[0] == "local" else "@") + var[1]
+    def space(self, var):
+        if var[0] == "local":
+            return 0
+        if var[0] == "global":
+            return self.p.globals[var[1]][2]
+        return ptr_space(self.f.args()[var[1]])
+
+    def address(self, var, space):
+        """var's address as a pointer into address space space."""
+        if var[0] == "ptr":
+            a = self.arg(var[1])
+        else:
+            a = ("%" if var[0] == "local" else "@") + var[1]
+        own = self.space(var)
+        if own == space:
+            return a
+        r = self.tmp()
+        self.emit("%s = addrspacecast %s %s to %s" % (
+            r, irtype(ptr_type(own, "")), a, irtype(ptr_type(space, ""))))
+        return r
+
+    def access(self, var, via):
+        """The pointer type and the pointer for a load or store of var."""
+        space = {"direct": self.space(var), "far": 1, "near": 0}[via]
+        return irtype(ptr_type(space, "")), self.address(var, space)
 
     def stmts(self, stmts):
         for s in stmts:
             if s[0] == "store":
                 t = etype(s[2])
                 v = self.expr(s[2])
-                self.emit("store %s %s, ptr %s" % (t, v, self.ptr(s[1])))
+                pt, a = self.access(s[1], s[3])
+                self.emit("store %s %s, %s %s" % (t, v, pt, a))
             elif s[0] == "if":
                 c = self.expr(s[1])
                 then, other, join = (self.new_label("then"),
@@ -456,13 +661,16 @@ class Emitter:
             return str(signed(e[1], e[2])) if e[1] != "i1" else \
                 ("true" if e[2] else "false")
         if k == "arg":
-            return "%%a%d" % e[2]
+            return self.arg(e[2])
         if k == "counter":
             return "%%i%d" % e[2]
         if k == "load":
+            pt, a = self.access(e[2], e[3])
             r = self.tmp()
-            self.emit("%s = load %s, ptr %s" % (r, e[1], self.ptr(e[2])))
+            self.emit("%s = load %s, %s %s" % (r, e[1], pt, a))
             return r
+        if k == "addr":
+            return self.address(e[2], ptr_space(e[1]))
         if k == "icmp":
             a, b = self.expr(e[2]), self.expr(e[3])
             r = self.tmp()
@@ -480,10 +688,12 @@ class Emitter:
             self.emit("%s = %s %s %s to %s" % (r, e[2], etype(e[3]), v, e[1]))
             return r
         if k == "call":
-            args = ", ".join("%s %s" % (pt, self.expr(a)) for pt, a in
-                             zip(e[2].params, e[3]))
+            g = e[2]
+            args = ", ".join("%s %s" % (irtype(pt), self.expr(a)) for pt, a in
+                             zip(g.args(), e[3]))
             r = self.tmp()
-            self.emit("%s = call %s @%s(%s)" % (r, e[1], e[2].name, args))
+            self.emit("%s = call %s @%s(%s)" % (r, g.signature(), g.name,
+                                                args))
             return r
         t, op = e[1], e[2]
         a, b = self.expr(e[3]), self.expr(e[4])
@@ -509,12 +719,31 @@ class Emitter:
 PRINT_HEX = """
 @hex.digits = private unnamed_addr constant [16 x i8] c"0123456789abcdef"
 
-; Prints "<tag1><tag2>:<value as 4 hex digits>\\n".
-define void @print.tagged(i16 %tag1, i16 %tag2, i16 %v) nounwind {
+; Prints "<tag1><tag2>:" and the n 16-bit words at p, the last (most
+; significant) first, each as 4 hex digits, and a new line.
+define void @print.tagged(i16 %tag1, i16 %tag2, ptr %p, i16 %n) nounwind {
 entry:
   call i16 @putchar(i16 %tag1)
   call i16 @putchar(i16 %tag2)
   call i16 @putchar(i16 58)
+  br label %head
+head:
+  %i = phi i16 [ %n, %entry ], [ %k, %body ]
+  %more = icmp ne i16 %i, 0
+  br i1 %more, label %body, label %done
+body:
+  %k = sub i16 %i, 1
+  %q = getelementptr i16, ptr %p, i16 %k
+  %v = load i16, ptr %q
+  call void @print.word(i16 %v)
+  br label %head
+done:
+  call i16 @putchar(i16 10)
+  ret void
+}
+
+define void @print.word(i16 %v) nounwind {
+entry:
   %n3 = lshr i16 %v, 12
   call void @print.digit(i16 %n3)
   %s2 = lshr i16 %v, 8
@@ -525,7 +754,6 @@ entry:
   call void @print.digit(i16 %n1)
   %n0 = and i16 %v, 15
   call void @print.digit(i16 %n0)
-  call i16 @putchar(i16 10)
   ret void
 }
 
@@ -539,6 +767,8 @@ entry:
 }
 
 declare i16 @putchar(i16) nounwind
+declare void @llvm.va_start(ptr)
+declare void @llvm.va_end(ptr)
 """
 
 
@@ -550,34 +780,48 @@ def emit_program(p, host=False):
         out.append('target datalayout = "%s"' % DATALAYOUT)
         out.append('target triple = "%s"' % TRIPLE)
         out.append("")
-    for name, (t, v) in sorted(p.globals.items()):
-        out.append("@%s = global %s %d" % (name, t, signed(t, v)))
+    for name, (t, v, space) in sorted(p.globals.items()):
+        out.append("@%s = %sglobal %s %d" % (
+            name, "addrspace(1) " if space else "", t, signed(t, v)))
     out.append("")
-    em = Emitter()
+    em = Emitter(p, host)
     for f in p.functions:
         em.function(f)
-    # main: the calls, then the globals.
+    # main: the calls, then the globals. Each value is printed from memory,
+    # as 16-bit words (an i8 widened to one word).
     em.n = em.labels = 0
     em.lines.append("define i16 @main() nounwind {")
     em.label("entry")
+    em.emit("%buf = alloca i64")
 
     def show(tag, t, r):
         if t == "i8":
             w = em.tmp()
             em.emit("%s = zext i8 %s to i16" % (w, r))
-            r = w
-        em.emit("call void @print.tagged(i16 %d, i16 %d, i16 %s)" %
-                (ord(tag[0]), ord(tag[1]), r))
+            r, t = w, "i16"
+        em.emit("store %s %s, ptr %%buf" % (t, r))
+        em.emit("call void @print.tagged(i16 %d, i16 %d, ptr %%buf, i16 %d)" %
+                (ord(tag[0]), ord(tag[1]), words(t)))
+
+    def main_arg(t, a):
+        if not is_ptr(t):
+            return "%s %d" % (t, signed(t, a))
+        own = p.globals[a][2]
+        if own == ptr_space(t):
+            return "%s @%s" % (irtype(t), a)
+        return "%s addrspacecast (%s @%s to %s)" % (
+            irtype(t), irtype(ptr_type(own, "")), a, irtype(t))
 
     for i, (f, args) in enumerate(p.calls):
         r = em.tmp()
-        em.emit("%s = call %s @%s(%s)" % (r, f.ret, f.name, ", ".join(
-            "%s %d" % (t, signed(t, v)) for t, v in zip(f.params, args))))
+        em.emit("%s = call %s @%s(%s)" % (r, f.signature(), f.name, ", ".join(
+            main_arg(t, a) for t, a in zip(f.args(), args))))
         show(call_tag(i), f.ret, r)
     for name in sorted(p.globals):
-        t = p.globals[name][0]
+        t, _, space = p.globals[name]
         r = em.tmp()
-        em.emit("%s = load %s, ptr @%s" % (r, t, name))
+        em.emit("%s = load %s, %s @%s" % (r, t, irtype(ptr_type(space, "")),
+                                          name))
         show(name, t, r)
     em.emit("ret i16 0")
     em.lines.append("}")
@@ -590,11 +834,16 @@ def call_tag(i):
     return "r" + chr(ord("a") + i)
 
 
+def show_value(tag, t, v):
+    return "%s:%0*x" % (tag, 4 * words(t), v)
+
+
 def expected_output(p):
     ev = Evaluator(p)
-    lines = ["%s:%04x" % (call_tag(i), ev.call(f, args))
+    lines = [show_value(call_tag(i), f.ret, ev.main_call(f, args))
              for i, (f, args) in enumerate(p.calls)]
-    lines += ["%s:%04x" % (n, ev.globals[n]) for n in sorted(p.globals)]
+    lines += [show_value(n, p.globals[n][0], ev.globals[n])
+              for n in sorted(p.globals)]
     return "".join(l + "\n" for l in lines)
 
 
@@ -656,34 +905,40 @@ def candidates(p):
                         continue
                     yield q
 
-    def exprs(e, path):
-        yield path, e
-        if isinstance(e, tuple):
-            for k, x in enumerate(e):
-                if isinstance(x, tuple) and x and x[0] in EXPR_KINDS:
-                    yield from exprs(x, path + (k,))
+    def exprs(node, path):
+        if isinstance(node, tuple) and node and node[0] in EXPR_KINDS:
+            yield path, node
+        if isinstance(node, (tuple, list)):
+            for k, x in enumerate(node):
+                yield from exprs(x, path + (k,))
 
-    def replace(e, path, new):
+    def replace(node, path, new):
         if not path:
             return new
         k = path[0]
-        return e[:k] + (replace(e[k], path[1:], new),) + e[k + 1:]
+        child = replace(node[k], path[1:], new)
+        if isinstance(node, list):
+            return node[:k] + [child] + node[k + 1:]
+        return node[:k] + (child,) + node[k + 1:]
 
+    # Expressions anywhere in a function: its statements and its result.
     for fi, f in enumerate(p.functions):
-        for path, e in list(exprs(f.result, ())):
+        root = [f.body, f.result]
+        for path, e in list(exprs(root, ())):
             t = etype(e)
-            if e[0] == "const":
+            if e[0] == "const" or is_ptr(t):
                 continue
             subs = [x for x in e[1:] if isinstance(x, tuple) and x and
                     x[0] in EXPR_KINDS and etype(x) == t]
             for new in subs + [("const", t, 0)]:
                 q = copy.deepcopy(p)
-                q.functions[fi].result = replace(f.result, path, new)
+                qf = q.functions[fi]
+                qf.body, qf.result = replace([qf.body, qf.result], path, new)
                 yield q
 
 
 EXPR_KINDS = {"const", "arg", "counter", "load", "bin", "icmp", "select",
-              "cast", "call", "div"}
+              "cast", "call", "div", "addr"}
 
 
 def size(p):
@@ -691,7 +946,8 @@ def size(p):
 
 
 def reduce_program(args, index):
-    """Greedily shrinks program index while it still fails (not passed)
+    """Greedily shrinks program index while it still fails the same way
+    (the same kind of failure, and for a tool's failure the same message)
     with the first --opt and --mcpu; prints the smallest."""
     opt, cpu = args.opt[0], args.mcpu[0]
 
@@ -704,15 +960,22 @@ def reduce_program(args, index):
             path = os.path.join(work, "program.ll")
             with open(path, "w") as f:
                 f.write(emit_program(p))
-            cmd = [sys.executable, RUN_IR, opt, "-mcpu=" + cpu,
-                   "--max-steps=%d" % MAX_STEPS, path]
-            if args.tools:
-                cmd.insert(2, "--tools=" + args.tools)
-            r = subprocess.run(cmd, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, timeout=args.timeout)
+            cmd = run_ir_command(args, opt, cpu, path)
+            try:
+                r = subprocess.run(cmd, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE,
+                                   timeout=args.timeout)
+            except subprocess.TimeoutExpired:
+                return "timeouts"
+            err = r.stderr.decode(errors="replace")
             kind = classify(r.returncode, r.stdout.decode(errors="replace"),
-                            r.stderr.decode(errors="replace"), expected)
-        return None if kind == "passed" else kind
+                            err, expected)
+        if kind == "passed":
+            return None
+        # A tool's failure is the same failure only with the same message.
+        if kind in ("llc crashes", "llc errors", "link errors"):
+            return "%s: %s" % (kind, first_line(err))
+        return kind
 
     p = generate_program(args.seed, index)
     kind = failure(p)
@@ -759,6 +1022,18 @@ def classify(status, out, err, expected):
     return "mismatches"
 
 
+def run_ir_command(args, opt, cpu, path, check_asm=False):
+    cmd = [sys.executable, RUN_IR, opt, "-mcpu=" + cpu,
+           "--max-steps=%d" % MAX_STEPS]
+    if check_asm:
+        cmd.append("--check-asm")
+    if args.tools:
+        cmd.append("--tools=" + args.tools)
+    if args.runtime:
+        cmd.append("--runtime=" + args.runtime)
+    return cmd + [path]
+
+
 def run_one(args, index, opt, cpu):
     ir, _, expected = make_program(args.seed, index)
     work = tempfile.mkdtemp(prefix="fuzz-codegen.")
@@ -766,12 +1041,7 @@ def run_one(args, index, opt, cpu):
         path = os.path.join(work, "program.ll")
         with open(path, "w") as f:
             f.write(ir)
-        cmd = [sys.executable, RUN_IR, opt, "-mcpu=" + cpu,
-               "--max-steps=%d" % MAX_STEPS, path]
-        if args.check_asm:
-            cmd.insert(2, "--check-asm")
-        if args.tools:
-            cmd.insert(2, "--tools=" + args.tools)
+        cmd = run_ir_command(args, opt, cpu, path, args.check_asm)
         try:
             r = subprocess.run(cmd, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, timeout=args.timeout)
@@ -912,14 +1182,45 @@ def main():
                    help="seconds for one run (default %(default)s)")
     p.add_argument("--tools", help="directory of our built tools "
                    "(default: run-ir's)")
+    p.add_argument("--runtime", help="directory of the run-time objects "
+                   "and libraries, one subdirectory per core (default: "
+                   "run-ir's)")
     p.add_argument("--print", type=int, metavar="INDEX",
                    help="print program INDEX and its expected output, and "
                    "stop")
     p.add_argument("--reduce", type=int, metavar="INDEX",
                    help="shrink failing program INDEX (with the first --opt "
                    "and --mcpu) while it fails the same way, and print it")
+    p.add_argument("--types", default=",".join(INT_TYPES),
+                   help="comma-separated integer types of the values "
+                   "(default %(default)s)")
+    p.add_argument("--features", default="",
+                   help="comma-separated optional parts of the programs: "
+                   "%s, all or none; -NAME leaves one out (default: %s)" %
+                   (", ".join(FEATURES), ",".join(DEFAULT_FEATURES)))
     p.add_argument("--progress", action="store_true")
     args = p.parse_args()
+    args.types = [t for t in args.types.split(",") if t]
+    features = set(DEFAULT_FEATURES)
+    for f in [f for f in args.features.split(",") if f]:
+        name = f.lstrip("-+")
+        if name == "all":
+            features = set(FEATURES)
+        elif name == "none":
+            features = set()
+        elif name not in FEATURES:
+            p.error("unknown feature '%s' (use %s)" % (name,
+                                                       ", ".join(FEATURES)))
+        elif f.startswith("-"):
+            features.discard(name)
+        else:
+            features.add(name)
+    bad = [t for t in args.types if t not in INT_TYPES]
+    if bad or not args.types:
+        p.error("unknown type '%s' (use %s)" % (",".join(bad),
+                                                ", ".join(INT_TYPES)))
+    global CONFIG
+    CONFIG = Config(args.types, features)
     args.opt = [o if o.startswith("-") else "-" + o
                 for o in args.opt.split(",") if o]
     args.mcpu = [c for c in args.mcpu.split(",") if c]
