@@ -7,6 +7,9 @@
 #
 # gives OUT_DIR/<core>/librl78rt.a, crt0.o and hostio.o for RL78_S1, RL78_S2
 # and RL78_S3 (the linker does not mix objects of different core types).
+# The sources choose their instructions per core with .ifdef on these
+# symbols: .Lrl78_mulu on the cores with MULU (RL78_S2, RL78_S3) and
+# .Lrl78_muldiv on the core with MULHU, MULH, DIVHU and DIVWU (RL78_S3).
 # Nothing is done when neither the sources nor the tools changed since the
 # last run; finished files replace the old ones by renaming.
 set -euo pipefail
@@ -38,14 +41,21 @@ trap 'rm -rf "$tmp"' EXIT
 # One llvm-mc run per (core, file), spread over the machine's cores.
 for cpu in "${cores[@]}"; do
   mkdir -p "$tmp/$cpu/objs"
+  case $cpu in
+    RL78_S1) syms=-defsym=.Lrl78_s1=1 ;;
+    RL78_S2) syms=-defsym=.Lrl78_mulu=1 ;;
+    RL78_S3) syms="-defsym=.Lrl78_mulu=1 -defsym=.Lrl78_muldiv=1" ;;
+  esac
   for s in "${sources[@]}"; do
-    printf '%s\n%s\n%s\n' "$cpu" "$s" "$tmp/$cpu/objs/$(basename "$s" .s).o"
+    printf '%s\n%s\n%s\n%s\n' "$cpu" "$syms" "$s" \
+      "$tmp/$cpu/objs/$(basename "$s" .s).o"
   done
   for s in "${sim_files[@]}"; do
-    printf '%s\n%s\n%s\n' "$cpu" "$s" "$tmp/$cpu/$(basename "$s" .s).o"
+    printf '%s\n%s\n%s\n%s\n' "$cpu" "$syms" "$s" \
+      "$tmp/$cpu/$(basename "$s" .s).o"
   done
-done | xargs -d '\n' -n 3 -P "$(nproc)" \
-  sh -c '"$0" -mcpu="$1" -filetype=obj "$2" -o "$3"' "$bin/llvm-mc"
+done | xargs -d '\n' -n 4 -P "$(nproc)" \
+  sh -c '"$0" -mcpu="$1" $2 -filetype=obj "$3" -o "$4"' "$bin/llvm-mc"
 
 for cpu in "${cores[@]}"; do
   (cd "$tmp/$cpu/objs" && "$bin/llvm-ar" rcs ../librl78rt.a *.o)

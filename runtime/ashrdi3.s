@@ -1,0 +1,97 @@
+; long long __ashrdi3(long long value, int count): value >> count, filling
+; with copies of the sign bit (the result through the pointer in AX, which
+; is returned in AX; value on the stack at [SP+4] to [SP+11], low word first,
+; the 32-bit count in BC (low word) and DE). The count is unsigned; counts of
+; 64 and more give 0 or -1 (the sign of value), as 63 does.
+;
+; The value is copied to the result and shifted there: by whole words, then
+; by a byte, then bit by bit.
+
+        .text
+        .globl  ___ashrdi3
+___ashrdi3:
+        movw    hl, ax          ; HL = result
+        movw    ax, [sp+4]
+        movw    [hl], ax
+        movw    ax, [sp+6]
+        movw    [hl+2], ax
+        movw    ax, [sp+8]
+        movw    [hl+4], ax
+        movw    ax, [sp+10]
+        movw    [hl+6], ax
+        movw    ax, de          ; the count's high word
+        cmpw    ax, #0
+        bnz     $1f
+        movw    ax, bc
+        cmpw    ax, #63
+        bc      $2f
+1:      movw    ax, #63
+2:      mov     a, x
+        mov     c, a            ; C = count
+        movw    ax, [hl+6]
+        sarw    ax, 15          ; DE = what comes in: the sign
+        movw    de, ax
+        mov     a, c
+3:      cmp     a, #16
+        bc      $4f
+        sub     a, #16          ; a whole word at once
+        mov     c, a
+        movw    ax, [hl+2]
+        movw    [hl], ax
+        movw    ax, [hl+4]
+        movw    [hl+2], ax
+        movw    ax, [hl+6]
+        movw    [hl+4], ax
+        movw    ax, de
+        movw    [hl+6], ax
+        mov     a, c
+        br      $3b
+4:      cmp     a, #8
+        bc      $5f
+        sub     a, #8           ; a whole byte at once
+        mov     c, a
+        mov     a, [hl+1]
+        mov     [hl], a
+        mov     a, [hl+2]
+        mov     [hl+1], a
+        mov     a, [hl+3]
+        mov     [hl+2], a
+        mov     a, [hl+4]
+        mov     [hl+3], a
+        mov     a, [hl+5]
+        mov     [hl+4], a
+        mov     a, [hl+6]
+        mov     [hl+5], a
+        mov     a, [hl+7]
+        mov     [hl+6], a
+        mov     a, e
+        mov     [hl+7], a
+        mov     a, c
+5:      mov     c, a            ; C = bits left
+        cmp0    c
+        bz      $7f
+6:      movw    ax, [hl+6]
+        sarw    ax, 1
+        movw    [hl+6], ax
+        movw    ax, [hl+4]
+        rorc    a, 1
+        xch     a, x
+        rorc    a, 1
+        xch     a, x
+        movw    [hl+4], ax
+        movw    ax, [hl+2]
+        rorc    a, 1
+        xch     a, x
+        rorc    a, 1
+        xch     a, x
+        movw    [hl+2], ax
+        movw    ax, [hl]
+        rorc    a, 1
+        xch     a, x
+        rorc    a, 1
+        xch     a, x
+        movw    [hl], ax
+        dec     c
+        bnz     $6b
+7:      movw    ax, hl
+        ret

@@ -1,0 +1,41 @@
+; Unsigned 16 x 16 -> 32-bit multiply, shared by the 32- and 64-bit multiply
+; routines of the cores without MULHU. In: AX, BC. Out: BC:AX = AX * BC (BC
+; the high word), as MULHU leaves it. DE and HL are kept.
+;
+; Shift and add from the multiplier's top bit down. The multiplier starts
+; in the high word of BC:AX and the product grows from the low end; each
+; step shifts both left at once, so that after step k the low 16 + k bits
+; hold the product so far and the high 16 - k bits the multiplier bits still
+; to come (the product never carries into them). A zero multiplier (in BC)
+; takes no steps.
+
+        .text
+        .globl  ___rl78_umulhisi3
+___rl78_umulhisi3:
+        .ifdef  .Lrl78_muldiv
+        mulhu
+        ret
+        .else
+        xchw    ax, bc          ; a zero multiplier gives 0 at once
+        cmpw    ax, #0
+        xchw    ax, bc
+        bnz     $3f
+        clrw    ax
+        ret
+3:      push    de
+        push    hl
+        movw    de, ax          ; DE = multiplicand
+        clrw    ax              ; BC:AX = multiplier : 0
+        mov     l, #16
+1:      shlw    ax, 1
+        rolwc   bc, 1           ; CY = next multiplier bit
+        bnc     $2f
+        addw    ax, de
+        bnc     $2f
+        incw    bc
+2:      dec     l
+        bnz     $1b
+        pop     hl
+        pop     de
+        ret
+        .endif
