@@ -214,6 +214,15 @@ MVT RL78TargetLowering::getScalarShiftAmountTy(const DataLayout &DL,
   return VT == MVT::i8 ? MVT::i8 : MVT::i16;
 }
 
+// Shifting a 32- or 64-bit value by a variable amount is a loop over its
+// bytes either way; the runtime routine is far smaller than that loop inline
+// or a shift through the stack.
+TargetLowering::ShiftLegalizationStrategy
+RL78TargetLowering::preferredShiftLegalizationStrategy(
+    SelectionDAG &DAG, SDNode *N, unsigned ExpansionFactor) const {
+  return ShiftLegalizationStrategy::LowerToLibcall;
+}
+
 bool RL78TargetLowering::ShouldShrinkFPConstant(EVT VT) const {
   return VT != MVT::f128;
 }
@@ -528,10 +537,6 @@ EVT RL78TargetLowering::getTypeForExtReturn(LLVMContext &Context, EVT VT,
 //===----------------------------------------------------------------------===//
 // Arguments, returns and calls
 //===----------------------------------------------------------------------===//
-
-static bool isInterruptHandler(const Function &F) {
-  return F.hasFnAttribute("interrupt") || F.hasFnAttribute("brk_interrupt");
-}
 
 static RL78MachineFunctionInfo *getInfo(MachineFunction &MF) {
   return MF.getInfo<RL78MachineFunctionInfo>();

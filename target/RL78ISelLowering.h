@@ -102,6 +102,9 @@ public:
   EVT getSetCCResultType(const DataLayout &DL, LLVMContext &Context,
                          EVT VT) const override;
   MVT getScalarShiftAmountTy(const DataLayout &DL, EVT VT) const override;
+  ShiftLegalizationStrategy
+  preferredShiftLegalizationStrategy(SelectionDAG &DAG, SDNode *N,
+                                     unsigned ExpansionFactor) const override;
   bool ShouldShrinkFPConstant(EVT VT) const override;
   bool useSoftFloat() const override { return true; }
   unsigned getJumpTableEncoding() const override;
