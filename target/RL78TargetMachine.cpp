@@ -21,6 +21,7 @@
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/MC/TargetRegistry.h"
 #include "llvm/Target/TargetOptions.h"
+#include "llvm/Transforms/IPO.h"
 
 using namespace llvm;
 
@@ -117,6 +118,13 @@ TargetPassConfig *RL78TargetMachine::createPassConfig(PassManagerBase &PM) {
 
 void RL78PassConfig::addIRPasses() {
   addPass(createAtomicExpandPass());
+  // With interprocedural register allocation the code generator runs in a
+  // call-graph pass manager, which never reaches a function nothing refers
+  // to; the machine outliner ends that pass manager, and the assembly
+  // printer after it would meet such a function uncompiled. Those functions
+  // are dead: remove them first.
+  if (getOptLevel() != CodeGenOpt::None)
+    addPass(createGlobalDCEPass());
   TargetPassConfig::addIRPasses();
 }
 
