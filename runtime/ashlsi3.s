@@ -1,15 +1,11 @@
-; long __ashlsi3(long value, int count): value << count (BC:AX = value, the
-; 32-bit count on the stack at [SP+4] (low word) and [SP+6]; result in
-; BC:AX). The count is unsigned; counts of 32 and more give 0.
+; long __ashlsi3(long value, int count): value << count (BC:AX = value, DE =
+; count; result in BC:AX). The count is unsigned; counts of 32 and more
+; give 0.
 
         .text
         .globl  ___ashlsi3
 ___ashlsi3:
-        movw    de, ax          ; DE = low word, BC = high word
-        movw    ax, [sp+6]
-        cmpw    ax, #0
-        bnz     $5f
-        movw    ax, [sp+4]
+        xchw    ax, de          ; DE = low word, BC = high word, AX = count
         cmpw    ax, #32
         bnc     $5f
         mov     a, x            ; A = count

@@ -1,19 +1,15 @@
 ; long __ashrsi3(long value, int count): value >> count, filling with copies
-; of the sign bit (BC:AX = value, the 32-bit count on the stack at [SP+4]
-; (low word) and [SP+6]; result in BC:AX). The count is unsigned; counts of
-; 32 and more give 0 or -1 (the sign of value), as 31 does.
+; of the sign bit (BC:AX = value, DE = count; result in BC:AX). The count is
+; unsigned; counts of 32 and more give 0 or -1 (the sign of value), as 31
+; does.
 
         .text
         .globl  ___ashrsi3
 ___ashrsi3:
-        movw    de, ax          ; DE = low word, BC = high word
-        movw    ax, [sp+6]
-        cmpw    ax, #0
-        bnz     $5f
-        movw    ax, [sp+4]
+        xchw    ax, de          ; DE = low word, BC = high word, AX = count
         cmpw    ax, #32
         bc      $6f
-5:      movw    ax, #31
+        movw    ax, #31
 6:      mov     a, x            ; A = count
         cmp     a, #16
         bc      $1f

@@ -1,8 +1,7 @@
 ; unsigned long long __lshrdi3(unsigned long long value, int count): value
 ; >> count, filling with zeros (the result through the pointer in AX, which
-; is returned in AX; value on the stack at [SP+4] to [SP+11], low word first,
-; the 32-bit count in BC (low word) and DE). The count is unsigned; counts of
-; 64 and more give 0.
+; is returned in AX; value on the stack at [SP+4] to [SP+11], low word
+; first; BC = count). The count is unsigned; counts of 64 and more give 0.
 ;
 ; The value is copied to the result and shifted there: by whole words, then
 ; by a byte, then bit by bit.
@@ -19,13 +18,10 @@ ___lshrdi3:
         movw    [hl+4], ax
         movw    ax, [sp+10]
         movw    [hl+6], ax
-        movw    ax, de          ; the count's high word
-        cmpw    ax, #0
-        bnz     $1f
-        movw    ax, bc
+        movw    ax, bc          ; AX = count
         cmpw    ax, #64
         bc      $2f
-1:      movw    ax, #64
+        movw    ax, #64
 2:      mov     a, x
         mov     c, a            ; C = count
         movw    de, #0          ; DE = what comes in

@@ -1,16 +1,11 @@
 ; unsigned long __lshrsi3(unsigned long value, int count): value >> count,
-; filling with zeros (BC:AX = value, the 32-bit count on the stack at [SP+4]
-; (low word) and [SP+6]; result in BC:AX). The count is unsigned; counts of
-; 32 and more give 0.
+; filling with zeros (BC:AX = value, DE = count; result in BC:AX). The count
+; is unsigned; counts of 32 and more give 0.
 
         .text
         .globl  ___lshrsi3
 ___lshrsi3:
-        movw    de, ax          ; DE = low word, BC = high word
-        movw    ax, [sp+6]
-        cmpw    ax, #0
-        bnz     $5f
-        movw    ax, [sp+4]
+        xchw    ax, de          ; DE = low word, BC = high word, AX = count
         cmpw    ax, #32
         bnc     $5f
         mov     a, x            ; A = count

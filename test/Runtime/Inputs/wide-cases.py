@@ -13,8 +13,8 @@ division by zero, MIN / -1 and shift counts beyond the width.
 
 The routines are called as declared functions, which is how compiled code
 calls them on every core. With --ops the program uses the IR operations
-instead (mul, udiv, shl, ...), for the routines llc reaches that way; the
-expected output is the same.
+instead (mul, udiv, shl, ...), for the routines llc reaches that way, and
+leaves out the cases for which IR defines no result.
 """
 
 import argparse
@@ -97,8 +97,8 @@ def groups():
                          (v ^ 1 << 63, v)]]
     vals = [0x00000001, 0x80000000, 0x87654321, 0x7FFFFFFF, 0xFFFFFFFF]
     vals64 = [1, 1 << 63, 0x8765432112345678, M64 >> 1, M64]
-    counts32 = list(range(34)) + [63, 64, 0x100, 0xFFFF, 0x10000, M32]
-    counts64 = list(range(66)) + [127, 128, 0x10000, M32]
+    counts32 = list(range(34)) + [63, 64, 0x100, 0x8000, 0xFFFF]
+    counts64 = list(range(66)) + [127, 128, 0x100, 0x8000, 0xFFFF]
 
     def table(fn, pairs):
         return [(a, b, fn(a, b)) for a, b in pairs]
@@ -117,7 +117,7 @@ def groups():
             ("_COM_slrem", "srem", "ii", table(lambda a, b: sd32(a, b)[1], pairs32)),
         ],
         "shift32": [
-            ("__%s" % name, op, "ii",
+            ("__%s" % name, op, "is",
              [(v, n, shift(op, 32, v, n)) for v in vals for n in counts32])
             for name, op in [("ashlsi3", "shl"), ("lshrsi3", "lshr"),
                              ("ashrsi3", "ashr")]
@@ -133,7 +133,7 @@ def groups():
             ("_COM_sllrem", "srem", "ll", table(lambda a, b: sd64(a, b)[1], small)),
         ],
         "shift64": [
-            ("__%s" % name, None, "li",
+            ("__%s" % name, None, "ls",
              [(v, n, shift(op, 64, v, n)) for v in vals64 for n in counts64])
             for name, op in [("ashldi3", "shl"), ("lshrdi3", "lshr"),
                              ("ashrdi3", "ashr")]
@@ -141,18 +141,42 @@ def groups():
     }
 
 
+def undefined(op, bits, a, b):
+    """Whether IR gives no defined result for the operation (--ops leaves
+    these cases out): division by zero, MIN / -1, too wide a shift."""
+    if op in ("udiv", "urem", "sdiv", "srem") and b == 0:
+        return True
+    if op in ("sdiv", "srem"):
+        return a == 1 << (bits - 1) and b == (1 << bits) - 1
+    return op in ("shl", "lshr", "ashr") and b >= bits
+
+
+def selected(group, ops):
+    """The group's routines and cases for the IR program and the expected
+    output: with --ops only those with an IR operation, for defined cases."""
+    out = []
+    for name, op, kind, cases in groups()[group]:
+        if ops:
+            if op is None:
+                continue
+            cases = [c for c in cases
+                     if not undefined(op, KINDS[kind][0], c[0], c[1])]
+        out.append((name, op, kind, cases))
+    return out
+
+
 # Width in bits of a, b and the result, per kind.
-KINDS = {"ii": (32, 32, 32), "mulo": (32, 32, 48), "ll": (64, 64, 64),
-         "cmp": (64, 64, 16), "li": (64, 32, 64)}
+KINDS = {"ii": (32, 32, 32), "is": (32, 16, 32), "mulo": (32, 32, 48),
+         "ll": (64, 64, 64), "cmp": (64, 64, 16), "ls": (64, 16, 64)}
 
 
 def hexdigits(v, bits):
     return "%0*x" % (bits // 4, v)
 
 
-def expected(group):
+def expected(group, ops):
     out = []
-    for name, _, kind, cases in groups()[group]:
+    for name, _, kind, cases in selected(group, ops):
         wa, wb, wr = KINDS[kind]
         out.append(name)
         for a, b, r in cases:
@@ -175,7 +199,7 @@ define internal void @hex64(i64 %v) noinline {
 PRINTERS = r"""
 declare i16 @putchar(i16)
 
-define internal void @hex4(i16 %v) noinline {
+define internal void @hex16(i16 %v) noinline {
   br label %loop
 loop:
   %i = phi i16 [ 12, %0 ], [ %i.next, %loop ]
@@ -196,8 +220,8 @@ define internal void @hex32(i32 %v) noinline {
   %hi32 = lshr i32 %v, 16
   %hi = trunc i32 %hi32 to i16
   %lo = trunc i32 %v to i16
-  call void @hex4(i16 %hi)
-  call void @hex4(i16 %lo)
+  call void @hex16(i16 %hi)
+  call void @hex16(i16 %lo)
   ret void
 }
 
@@ -227,9 +251,7 @@ def ir(group, ops):
         text.append(HEX64)
     decls = []
     main = ["define i16 @main() {", "entry:"]
-    for g, (name, op, kind, cases) in enumerate(groups()[group]):
-        if ops and op is None:
-            continue
+    for g, (name, op, kind, cases) in enumerate(selected(group, ops)):
         wa, wb, _ = KINDS[kind]
         ta, tb = ir_type(wa), ir_type(wb)
         n = len(cases)
@@ -252,14 +274,18 @@ def ir(group, ops):
             text.append("  %%r = call i32 @%s(i32 %%a, i32 %%b, ptr %%flag)" % name)
             text.append("  call void @hex32(i32 %r)")
             text.append("  %f = load i16, ptr %flag")
-            text.append("  call void @hex4(i16 %f)")
+            text.append("  call void @hex16(i16 %f)")
             decls.append("declare i32 @%s(i32, i32, ptr)" % name)
         elif kind == "cmp":
             text.append("  %%r = call i16 @%s(i64 %%a, i64 %%b)" % name)
-            text.append("  call void @hex4(i16 %r)")
+            text.append("  call void @hex16(i16 %r)")
             decls.append("declare i16 @%s(i64, i64)" % name)
         elif ops:
-            text.append("  %%r = %s %s %%a, %%b" % (op, ta))
+            b = "%b"
+            if ta != tb:
+                text.append("  %%bw = zext %s %%b to %s" % (tb, ta))
+                b = "%bw"
+            text.append("  %%r = %s %s %%a, %s" % (op, ta, b))
             text.append("  call void @hex%d(%s %%r)" % (wa, ta))
         else:
             text.append("  %%r = call %s @%s(%s %%a, %s %%b)" % (ta, name, ta, tb))
@@ -301,17 +327,7 @@ def main():
     if args.ir:
         sys.stdout.write(ir(args.group, args.ops))
     else:
-        text = expected(args.group)
-        if args.ops:
-            keep = {name for name, op, _, _ in groups()[args.group] if op}
-            out, on = [], False
-            for line in text.splitlines():
-                if " " not in line:
-                    on = line in keep
-                if on:
-                    out.append(line)
-            text = "\n".join(out) + "\n"
-        sys.stdout.write(text)
+        sys.stdout.write(expected(args.group, args.ops))
 
 
 if __name__ == "__main__":
