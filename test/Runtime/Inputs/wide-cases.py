@@ -90,7 +90,10 @@ def groups():
     v32 = edge_values(32, rng, 3)
     v64 = edge_values(64, rng, 3)
     pairs32 = [(a, b) for a in v32 for b in v32]
-    small = [(a, b) for a in v64[::2] for b in v64[::2]]
+    few = [0, 1, 2, 3, 7, 10, 0xFF, 0x10000, 0x12345678, M32, 1 << 32,
+           0x123456789ABCDEF0, (1 << 63) - 1, 1 << 63, (1 << 63) + 1,
+           M64 - 9, M64 - 1, M64] + [rng.getrandbits(64) for _ in range(2)]
+    small = [(a, b) for a in few for b in few]
     near = [(a, b & M64) for v in v64
             for a, b in [(v, v), (v, v + 1), (v + 1 & M64, v), (v, v ^ 1 << 16),
                          (v, v ^ 1 << 32), (v, v ^ 1 << 48), (v, v ^ 1 << 63),
