@@ -41,8 +41,9 @@ rotates over the chosen values only; full is the default for 8 and 16.
 
 With --width=all, FILE names are templates in which "%w" stands for the
 width. Without --ir and --expected the program is written to standard
-output. --ops and --exclude choose operators by name (for example to
-reduce a failure); --list prints the operators and the table of edge values.
+output. --groups, --ops and --exclude choose operators (for example to keep
+a program within 64 KiB of code, or to reduce a failure); --list prints the
+operators and the table of edge values.
 """
 
 import argparse
@@ -222,37 +223,60 @@ def binary_ops():
     return m
 
 
-def branch_mask_body(rhs):
-    """A compare mask of %a against rhs made of conditional branches."""
+def branch_mask_body(rhs, p="", first="entry"):
+    """A compare mask of %a against rhs made of conditional branches; p names
+    the values and blocks apart, first is the block the code starts in."""
     body = []
-    prev = "0"
-    for k, p in enumerate(PREDICATES):
-        body += ["%%c%d = icmp %s T %%a, %s" % (k, p, rhs),
-                 "br i1 %%c%d, label %%t%d, label %%j%d" % (k, k, k),
-                 "t%d:" % k,
-                 "%%y%d = or i16 %s, %d" % (k, prev, 1 << k),
-                 "br label %%j%d" % k,
-                 "j%d:" % k,
-                 "%%m%d = phi i16 [%s, %%%s], [%%y%d, %%t%d]" %
-                 (k, prev, "entry" if k == 0 else "j%d" % (k - 1), k, k)]
-        prev = "%%m%d" % k
+    prev, pred = "0", first
+    for k, pr in enumerate(PREDICATES):
+        n = "%s%d" % (p, k)
+        body += ["%%c%s = icmp %s T %%a, %s" % (n, pr, rhs),
+                 "br i1 %%c%s, label %%t%s, label %%j%s" % (n, n, n),
+                 "t%s:" % n,
+                 "%%y%s = or i16 %s, %d" % (n, prev, 1 << k),
+                 "br label %%j%s" % n,
+                 "j%s:" % n,
+                 "%%m%s = phi i16 [%s, %%%s], [%%y%s, %%t%s]" %
+                 (n, prev, pred, n, n)]
+        prev, pred = "%%m%s" % n, "j%s" % n
     body.append("%%r = or i16 %s, 0" % prev)
     return body
 
 
+def last_block(p):
+    """The block a branch_mask_body with prefix p ends in."""
+    return "j%s%d" % (p, len(PREDICATES) - 1)
+
+
 # Shifts and rotates by a count held in a register: name -> (IR body computing
-# %r from %a and the count %n, host function (a, n, w)).
+# %r from %a and the count %n, host function (a, n, w), whether the body
+# ignores %a, which is then run for one value only).
 def shift_ops():
     return {
-        "shl": (["%r = shl T %a, %n"], lambda a, n, w: (a << n) & mask(w)),
-        "lshr": (["%r = lshr T %a, %n"], lambda a, n, w: a >> n),
+        "shl": (["%r = shl T %a, %n"], lambda a, n, w: (a << n) & mask(w),
+                False),
+        "lshr": (["%r = lshr T %a, %n"], lambda a, n, w: a >> n, False),
         "ashr": (["%r = ashr T %a, %n"],
-                 lambda a, n, w: (signed(a, w) >> n) & mask(w)),
-        "fshl": (["%r = call T @llvm.fshl.T(T %a, T %a, T %n)"], rotl),
-        "fshr": (["%r = call T @llvm.fshr.T(T %a, T %a, T %n)"], rotr),
+                 lambda a, n, w: (signed(a, w) >> n) & mask(w), False),
+        "fshl": (["%r = call T @llvm.fshl.T(T %a, T %a, T %n)"], rotl, False),
+        "fshr": (["%r = call T @llvm.fshr.T(T %a, T %a, T %n)"], rotr, False),
         "rot": (["%l = shl T %a, %n", "%g = sub T 0, %n",
                  "%h = and T %g, W1", "%q = lshr T %a, %h",
-                 "%r = or T %l, %q"], rotl),
+                 "%r = or T %l, %q"], rotl, False),
+        # Single-bit idioms: test, set and clear bit n.
+        "btst": (["%s = lshr T %a, %n", "%r = and T %s, 1"],
+                 lambda a, n, w: (a >> n) & 1, False),
+        "bset": (["%b = shl T 1, %n", "%r = or T %a, %b"],
+                 lambda a, n, w: a | (1 << n), False),
+        "bclr": (["%b = shl T 1, %n", "%m = xor T %b, -1",
+                  "%r = and T %a, %m"],
+                 lambda a, n, w: a & ~(1 << n) & mask(w), False),
+        # Constants shifted by a register.
+        "shl.1": (["%r = shl T 1, %n"], lambda a, n, w: 1 << n, True),
+        "lshr.min": (["%r = lshr T MIN, %n"], lambda a, n, w: smin(w) >> n,
+                     True),
+        "ashr.min": (["%r = ashr T MIN, %n"],
+                     lambda a, n, w: (-smin(w) >> n) & mask(w), True),
     }
 
 
@@ -295,6 +319,26 @@ def const_line_ops(w):
          ["%%r = or i16 %%o%d, 0" % (len(PREDICATES) - 1)], 16,
          (lambda c: lambda a: compare_mask(a, c, w))(c))
         for c in cmp_constants(w)]
+    ops["cmp.c.br"] = [
+        (branch_mask_body(str(signed(c, w)), "b%d_" % k,
+                          "entry" if k == 0 else last_block("b%d_" % (k - 1))),
+         16, (lambda c: lambda a: compare_mask(a, c, w))(c))
+        for k, c in enumerate(cmp_constants(w))]
+    # Selects against constants: min and max with a constant, and a choice
+    # between two constants.
+    ops["sel.c"] = []
+    for c in cmp_constants(w):
+        cs = signed(c, w)
+        ops["sel.c"] += [
+            (["%%c = icmp ult T %%a, %d" % cs,
+              "%%r = select i1 %%c, T %%a, T %d" % cs], "w",
+             (lambda c: lambda a: min(a, c))(c)),
+            (["%%c = icmp sgt T %%a, %d" % cs,
+              "%%r = select i1 %%c, T %%a, T %d" % cs], "w",
+             (lambda c: lambda a: a if signed(a, w) > signed(c, w) else c)(c)),
+            (["%%c = icmp sle T %%a, %d" % cs, "%r = select i1 %c, T 7, T -3"],
+             "w", (lambda c: lambda a: 7 if signed(a, w) <= signed(c, w)
+                   else mask(w) - 2)(c))]
     sops = shift_ops()
     for op in ["shl", "lshr", "ashr", "fshl", "fshr"]:
         ops[op + ".c"] = [
@@ -348,7 +392,8 @@ class Program:
                 .replace("@llvm.fshr.T", "@llvm.fshr.i%d" % w)
                 .replace("@llvm.bswap.T", "@llvm.bswap.i%d" % w)
                 .replace(" T ", " i%d " % w).replace("(T ", "(i%d " % w)
-                .replace("W1", str(w - 1)))
+                .replace("W1", str(w - 1))
+                .replace("MIN", str(-smin(w))))
 
     def emit(self, text):
         self.lines.append(text)
@@ -446,10 +491,13 @@ done:
 
     # Shifts and rotates by a count in a register: a noinline function per
     # operator and a runner over the values and the counts 0..w-1.
-    def shift(self, name, body, fn, vals):
+    def shift(self, name, body, fn, single):
         t, w = self.t, self.w
+        table = "chosen" if self.reduced else "vals"
+        vals = getattr(self, table)[:1 if single else None]
+        ident = name.replace(".", "_")
         self.emit("define internal %s @op_%s(%s %%a, %s %%n) noinline {" %
-                  (t, name, t, t))
+                  (t, ident, t, t))
         for line in body:
             self.emit("  " + self.subst(line))
         self.emit("  ret %s %%r\n}\n" % t)
@@ -481,10 +529,9 @@ eol:
 done:
   ret void
 }
-""" % (name, t, t, sym, ext, t, name, t, t, w, t, w))
-        table = "chosen" if self.reduced else "vals"
+""" % (ident, t, t, sym, ext, t, ident, t, t, w, t, w))
         self.calls.append("  call void @run_%s(ptr @%s, i16 %d, i16 %d)" % (
-            name, table, len(vals), ord("A")))
+            ident, table, len(vals), ord("A")))
         for i, a in enumerate(vals):
             self.expected.append(self.label(name, "A", i) + "".join(
                 self.hex(fn(a, n, w), w) for n in range(w)))
@@ -552,10 +599,9 @@ done:
         for name, (body, rw, fn, kind) in binary_ops().items():
             if self.wanted(name):
                 self.binary(name, body, rw, fn, kind, runs)
-        for name, (body, fn) in shift_ops().items():
+        for name, (body, fn, single) in shift_ops().items():
             if self.wanted(name):
-                self.shift(name, body, fn, self.chosen if self.reduced else
-                           self.vals)
+                self.shift(name, body, fn, single)
         for name, entries in const_line_ops(w).items():
             if self.wanted(name):
                 self.const_line(name, entries)
@@ -686,6 +732,10 @@ def main():
     p.add_argument("--pairs", choices=["full", "reduced"],
                    help="pairs of the two-operand operators (default: full "
                    "for 8 and 16, reduced for 32 and 64)")
+    p.add_argument("--groups", metavar="GROUP,...",
+                   help="only the operators of these groups: pairs (the "
+                   "two-operand operators), counts (shifts and rotates by a "
+                   "register), constants (constant operands, casts, bswap)")
     p.add_argument("--ops", metavar="NAME,...",
                    help="only these operators (names as --list prints them)")
     p.add_argument("--exclude", metavar="NAME,...",
@@ -696,13 +746,21 @@ def main():
     widths = WIDTHS if args.width == "all" else [int(args.width)]
     only = set(args.ops.split(",")) if args.ops else None
     excluded = set(args.exclude.split(",")) if args.exclude else set()
-    known = set(binary_ops()) | set(shift_ops()) | set(const_line_ops(16))
+    groups = {"pairs": set(binary_ops()), "counts": set(shift_ops()),
+              "constants": set(const_line_ops(16))}
+    known = set().union(*groups.values())
     unknown = ((only or set()) | excluded) - known
     if unknown:
         p.error("unknown operator(s): %s" % ", ".join(sorted(unknown)))
+    chosen_groups = args.groups.split(",") if args.groups else list(groups)
+    for g in chosen_groups:
+        if g not in groups:
+            p.error("unknown group '%s' (use %s)" % (g, ", ".join(groups)))
+    in_groups = set().union(*(groups[g] for g in chosen_groups))
 
     def wanted(name):
-        return (only is None or name in only) and name not in excluded
+        return name in in_groups and (only is None or name in only) and \
+            name not in excluded
     for w in widths:
         reduced = (args.pairs == "reduced" if args.pairs else w >= 32)
         prog = Program(w, reduced, wanted)
