@@ -7,7 +7,7 @@
 ; two full products of column 1, the three of column 2 and the low words of
 ; the four of column 3. The 16 x 16 -> 32 products come from MULHU or, on
 ; the cores without it, from ___rl78_umulhisi3; the low words of column 3
-; from _COM_imul there, which ends early for small multipliers.
+; on RL78_S1 from _COM_imul, which ends early for small multipliers.
 
         .text
         .globl  __COM_llmul
@@ -122,7 +122,11 @@ __COM_llmul:
         .ifdef  .Lrl78_muldiv
         mulhu
         .else
+        .ifdef  .Lrl78_mulu
+        call    !!___rl78_umulhisi3
+        .else
         call    !!__COM_imul
+        .endif
         .endif
         addw    ax, [hl+6]
         movw    [hl+6], ax
@@ -132,7 +136,11 @@ __COM_llmul:
         .ifdef  .Lrl78_muldiv
         mulhu
         .else
+        .ifdef  .Lrl78_mulu
+        call    !!___rl78_umulhisi3
+        .else
         call    !!__COM_imul
+        .endif
         .endif
         addw    ax, [hl+6]
         movw    [hl+6], ax
@@ -142,7 +150,11 @@ __COM_llmul:
         .ifdef  .Lrl78_muldiv
         mulhu
         .else
+        .ifdef  .Lrl78_mulu
+        call    !!___rl78_umulhisi3
+        .else
         call    !!__COM_imul
+        .endif
         .endif
         addw    ax, [hl+6]
         movw    [hl+6], ax
@@ -152,7 +164,11 @@ __COM_llmul:
         .ifdef  .Lrl78_muldiv
         mulhu
         .else
+        .ifdef  .Lrl78_mulu
+        call    !!___rl78_umulhisi3
+        .else
         call    !!__COM_imul
+        .endif
         .endif
         addw    ax, [hl+6]
         movw    [hl+6], ax

@@ -33,12 +33,12 @@ __COM_lmul:
         movw    ax, [sp+10]
         movw    bc, ax
         movw    ax, [sp+0]
-        call    !!__COM_imul    ; aL * bH, ending early for a small bH
+        call    !!.Lcross       ; aL * bH
         movw    hl, ax
         movw    ax, [sp+2]
         movw    bc, ax
         movw    ax, [sp+8]
-        call    !!__COM_imul    ; bL * aH, ending early for a small aH
+        call    !!.Lcross       ; bL * aH
         addw    ax, hl
         movw    hl, ax          ; HL = the cross products' sum
         movw    ax, [sp+8]
@@ -50,4 +50,13 @@ __COM_lmul:
         xchw    ax, bc
         addw    sp, #4
         ret
+
+; The low word of AX * BC: with MULU from ___rl78_umulhisi3; without it from
+; _COM_imul, which ends early for a small multiplier (BC).
+.Lcross:
+        .ifdef  .Lrl78_mulu
+        br      !!___rl78_umulhisi3
+        .else
+        br      !!__COM_imul
+        .endif
         .endif

@@ -14,47 +14,56 @@
 ___rl78_sdivmodsi4:
         push    bc              ; [SP+2] = dividend high: the signs, for the end
         push    hl              ; [SP+0] = divisor high
-        call    !!3f            ; BC:AX = |dividend|
-        call    !!2f
-        call    !!3f            ; BC:AX = |divisor|
-        call    !!2f
+        xchw    ax, bc
+        bf      a.7, $1f
+        xchw    ax, bc
+        call    !!8f            ; BC:AX = |dividend|
+        xchw    ax, bc
+1:      xchw    ax, bc
+        xchw    ax, hl
+        bf      a.7, $2f
+        xchw    ax, hl
+        call    !!7f
+        call    !!8f            ; HL:DE = |divisor|
+        call    !!7f
+        xchw    ax, hl
+2:      xchw    ax, hl
         .ifdef  .Lrl78_muldiv
         divwu
         nop
         .else
         call    !!___rl78_udivmodsi4
         .endif
-        call    !!2f            ; BC:AX = remainder
         push    ax
-        mov     a, [sp+5]       ; negative when the dividend is
-        mov1    cy, a.7
-        pop     ax
-        call    !!5f
-        call    !!2f            ; BC:AX = quotient
-        push    ax
-        mov     a, [sp+5]       ; negative when the signs differ
-        mov1    cy, a.7
+        mov     a, [sp+5]       ; the quotient is negative when the signs
+        mov1    cy, a.7         ; differ ...
         mov     a, [sp+3]
         xor1    cy, a.7
         pop     ax
-        call    !!5f
+        bnc     $3f
+        call    !!8f
+3:      push    ax
+        mov     a, [sp+5]       ; ... and the remainder when the dividend is
+        bf      a.7, $4f
+        pop     ax
+        call    !!7f
+        call    !!8f
+        call    !!7f
+        addw    sp, #4
+        ret
+4:      pop     ax
         addw    sp, #4
         ret
 
 ; Exchange BC:AX and HL:DE.
-2:      xchw    ax, de
+7:      xchw    ax, de
         xchw    ax, bc
         xchw    ax, hl
         xchw    ax, bc
         ret
 
-; BC:AX = |BC:AX|.
-3:      xchw    ax, bc
-        mov1    cy, a.7
-        xchw    ax, bc
-; BC:AX = -BC:AX when CY is set.
-5:      bnc     $6f
-        xor     a, #0xff
+; BC:AX = -BC:AX.
+8:      xor     a, #0xff
         xch     a, x
         xor     a, #0xff
         xch     a, x
@@ -65,6 +74,6 @@ ___rl78_sdivmodsi4:
         xch     a, x
         xchw    ax, bc
         addw    ax, #1
-        bnc     $6f
+        bnc     $9f
         incw    bc
-6:      ret
+9:      ret
