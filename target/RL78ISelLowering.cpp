@@ -78,6 +78,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction({ISD::MULHU, ISD::MULHS}, {MVT::i8, MVT::i16}, Expand);
   setOperationAction(ISD::SMUL_LOHI, MVT::i8, Expand);
   setOperationAction(ISD::MUL, {MVT::i16, MVT::i32}, Custom);
+  setOperationAction({ISD::SMULO, ISD::UMULO}, MVT::i16, Custom);
   setOperationAction({ISD::SDIV, ISD::UDIV, ISD::SREM, ISD::UREM}, MVT::i8,
                      Promote);
   setOperationAction({ISD::SDIV, ISD::SREM}, MVT::i16, LibCall);
@@ -913,6 +914,9 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
     return LowerRETURNADDR(Op, DAG);
   case ISD::MUL:
     return LowerMul(Op, DAG);
+  case ISD::SMULO:
+  case ISD::UMULO:
+    return LowerMULO(Op, DAG);
   case ISD::ROTL:
   case ISD::ROTR:
     return LowerRotate(Op, DAG);
@@ -1248,6 +1252,62 @@ SDValue RL78TargetLowering::LowerMul(SDValue Op, SelectionDAG &DAG) const {
     return Op;
   return LowerLibCall(Op, DAG, getLibcallName(RTLIB::MUL_I16),
                       /*IsSigned=*/true, {L, R});
+}
+
+SDValue RL78TargetLowering::LowerMULO(SDValue Op, SelectionDAG &DAG) const {
+  // A power-of-two multiplier is a shift, and RL78_S3 multiplies into 32
+  // bits itself: LLVM's expansion does both well.
+  SDValue L = Op.getOperand(0), R = Op.getOperand(1);
+  if (Subtarget.isRL78S3())
+    return SDValue();
+  if (auto *C = dyn_cast<ConstantSDNode>(R))
+    if (C->getAPIntValue().isPowerOf2())
+      return SDValue();
+  // Otherwise the 32-bit product comes from _COM_lmul(long, long), which
+  // takes its first operand in AX (low) and BC (high) and its second on the
+  // stack. The types are legal already, so the halves are passed one by
+  // one; those of the second operand as variable arguments, which the
+  // calling convention places on the stack in that order.
+  SDLoc DL(Op);
+  EVT VT = Op.getValueType();
+  bool IsSigned = Op.getOpcode() == ISD::SMULO;
+  auto High = [&](SDValue X) {
+    return IsSigned ? DAG.getNode(ISD::SRA, DL, VT, X,
+                                  DAG.getShiftAmountConstant(15, VT, DL))
+                    : DAG.getConstant(0, DL, VT);
+  };
+  TargetLowering::ArgListTy Args;
+  for (SDValue Part : {L, High(L), R, High(R)}) {
+    TargetLowering::ArgListEntry Entry;
+    Entry.Node = Part;
+    Entry.Ty = Type::getInt16Ty(*DAG.getContext());
+    Entry.IsSExt = IsSigned;
+    Entry.IsZExt = !IsSigned;
+    Args.push_back(Entry);
+  }
+  TargetLowering::CallLoweringInfo CLI(DAG);
+  CLI.setDebugLoc(DL)
+      .setChain(DAG.getEntryNode())
+      .setLibCallee(CallingConv::C, Type::getInt32Ty(*DAG.getContext()),
+                    DAG.getExternalSymbol(getLibcallName(RTLIB::MUL_I32),
+                                          getPointerTy(DAG.getDataLayout())),
+                    std::move(Args))
+      .setSExtResult(IsSigned)
+      .setZExtResult(!IsSigned)
+      .setIsPostTypeLegalization(true);
+  CLI.IsVarArg = true;
+  CLI.NumFixedArgs = 2;
+  SDValue Prod = LowerCallTo(CLI).first;
+  assert(Prod.getOpcode() == ISD::MERGE_VALUES && "expected the two halves");
+  SDValue Lo = Prod.getOperand(0), Hi = Prod.getOperand(1);
+  EVT SetCCVT = getSetCCResultType(DAG.getDataLayout(), *DAG.getContext(), VT);
+  SDValue Overflow = DAG.getSetCC(
+      DL, SetCCVT, Hi, IsSigned ? High(Lo) : DAG.getConstant(0, DL, VT),
+      ISD::SETNE);
+  EVT RType = Op->getValueType(1);
+  if (RType.bitsLT(SetCCVT))
+    Overflow = DAG.getNode(ISD::TRUNCATE, DL, RType, Overflow);
+  return DAG.getMergeValues({Lo, Overflow}, DL);
 }
 
 SDValue RL78TargetLowering::LowerShift(SDValue Op, SelectionDAG &DAG) const {

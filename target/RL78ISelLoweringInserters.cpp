@@ -1029,12 +1029,31 @@ MachineBasicBlock *RL78TargetLowering::LowerDIVWU(MachineInstr &MI,
   const DebugLoc &DL = MI.getDebugLoc();
   bool SaveHL = isHLReserved(*BB->getParent());
   // DIVWU: BC:AX / HL:DE; quotient in BC:AX, remainder in HL:DE.
-  if (SaveHL)
+  if (SaveHL) {
+    // HL holds the frame pointer, through which the other operands may still
+    // be reloaded, and while AX, BC and DE hold their operands no register
+    // is left for the divisor's high word: it waits on the stack and reaches
+    // HL last.
+    MachineOperand &DivHigh = MI.getOperand(7);
+    MachineRegisterInfo &MRI = BB->getParent()->getRegInfo();
+    Register Pushed = MRI.createVirtualRegister(&RL78::RL78RPBank0RegClass);
     BuildMI(*BB, MI, DL, TII.get(RL78::PUSH_rp)).addReg(RL78::RP6);
-  bindSource(MI, BB, 4, RL78::RP0, TII);
-  bindSource(MI, BB, 5, RL78::RP2, TII);
-  bindSource(MI, BB, 6, RL78::RP4, TII);
-  bindSource(MI, BB, 7, RL78::RP6, TII);
+    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), Pushed)
+        .addReg(DivHigh.getReg(), 0, DivHigh.getSubReg());
+    BuildMI(*BB, MI, DL, TII.get(RL78::PUSH_rp)).addReg(Pushed, RegState::Kill);
+    bindSource(MI, BB, 4, RL78::RP0, TII);
+    bindSource(MI, BB, 5, RL78::RP2, TII);
+    bindSource(MI, BB, 6, RL78::RP4, TII);
+    BuildMI(*BB, MI, DL, TII.get(RL78::POP_rp), RL78::RP6);
+    DivHigh.setReg(RL78::RP6);
+    DivHigh.setSubReg(0);
+    DivHigh.setIsKill();
+  } else {
+    bindSource(MI, BB, 4, RL78::RP0, TII);
+    bindSource(MI, BB, 5, RL78::RP2, TII);
+    bindSource(MI, BB, 6, RL78::RP4, TII);
+    bindSource(MI, BB, 7, RL78::RP6, TII);
+  }
 
   MachineBasicBlock::iterator Pos = after(MI);
   if (!SaveHL) {
