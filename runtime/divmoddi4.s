@@ -11,8 +11,9 @@
 ; dividend >= 0 and 1 for a negative one (signed), and the dividend as the
 ; remainder. The most negative value divided by -1 is itself, remainder 0.
 ;
-; Operands within 32 bits (and a non-zero divisor) take the 32-bit divider.
-; The others take restoring division, one quotient bit per step, on a frame
+; A zero divisor gives its results at once, operands within 32 bits take
+; the 32-bit divider. The others take restoring division, one quotient bit
+; per step (after skipping the dividend's leading zero bytes), on a frame
 ; that HL points to:
 ;   [HL+0]  dividend, becoming the quotient    [HL+16] divisor
 ;   [HL+8]  partial remainder                  [HL+24] step count
@@ -64,26 +65,47 @@ ___rl78_divmoddi4:
         mov     b, #16
         call    !!9f
 
-2:      movw    ax, [hl+4]      ; both within 32 bits?
-        cmpw    ax, #0
-        bnz     $4f
+2:      mov     a, [hl+16]      ; a zero divisor: all ones and the dividend
+        or      a, [hl+17]
+        or      a, [hl+18]
+        or      a, [hl+19]
+        or      a, [hl+20]
+        or      a, [hl+21]
+        or      a, [hl+22]
+        or      a, [hl+23]
+        bnz     $3f
+        movw    de, #-1
+        movw    ax, [hl+0]
+        movw    [hl+8], ax
+        movw    ax, de
+        movw    [hl+0], ax
+        movw    ax, [hl+2]
+        movw    [hl+10], ax
+        movw    ax, de
+        movw    [hl+2], ax
+        movw    ax, [hl+4]
+        movw    [hl+12], ax
+        movw    ax, de
+        movw    [hl+4], ax
         movw    ax, [hl+6]
-        cmpw    ax, #0
-        bnz     $4f
-        movw    ax, [hl+20]
-        cmpw    ax, #0
-        bnz     $4f
-        movw    ax, [hl+22]
-        cmpw    ax, #0
+        movw    [hl+14], ax
+        movw    ax, de
+        movw    [hl+6], ax
+        br      $!7f
+
+3:      movw    ax, [hl+4]      ; both within 32 bits?
+        or      a, x
+        or      a, [hl+6]
+        or      a, [hl+7]
+        or      a, [hl+20]
+        or      a, [hl+21]
+        or      a, [hl+22]
+        or      a, [hl+23]
         bnz     $4f
         movw    ax, [hl+16]
         movw    de, ax
         movw    ax, [hl+18]
         movw    bc, ax
-        or      a, x
-        or      a, d
-        or      a, e
-        bz      $4f             ; a zero divisor: the long way, for all ones
         movw    ax, [hl+2]
         push    ax
         movw    ax, [hl]
@@ -120,6 +142,29 @@ ___rl78_divmoddi4:
         movw    [hl+12], ax
         movw    [hl+14], ax
         mov     [hl+24], #64
+1:      mov     a, [hl+7]       ; the dividend's leading zero bytes give
+        cmp0    a               ; quotient bits 0 and leave the remainder 0
+        bnz     $5f
+        mov     a, [hl+6]
+        mov     [hl+7], a
+        mov     a, [hl+5]
+        mov     [hl+6], a
+        mov     a, [hl+4]
+        mov     [hl+5], a
+        mov     a, [hl+3]
+        mov     [hl+4], a
+        mov     a, [hl+2]
+        mov     [hl+3], a
+        mov     a, [hl+1]
+        mov     [hl+2], a
+        mov     a, [hl+0]
+        mov     [hl+1], a
+        mov     [hl], #0
+        mov     a, [hl+24]
+        sub     a, #8
+        mov     [hl+24], a
+        bnz     $1b
+        br      $!7f            ; a zero dividend
 5:      movw    ax, [hl]        ; remainder:dividend <<= 1
         shlw    ax, 1
         movw    [hl], ax

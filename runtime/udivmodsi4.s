@@ -9,7 +9,8 @@
 ; dividend's high word first. The word being divided is in AX, where its
 ; bits leave at the top and the quotient's bits come in at the bottom; the
 ; partial remainder is in DE:BC. The divisor, the other dividend word and the
-; step count live in a frame that HL points to.
+; step count live in a frame that HL points to. A zero high dividend word
+; takes no steps, unless the divisor is 0.
 
         .text
         .globl  ___rl78_udivmodsi4
@@ -28,8 +29,16 @@ ___rl78_udivmodsi4:
         movw    ax, bc          ; the high dividend word first
         clrw    bc              ; DE:BC = remainder = 0
         movw    de, #0
-        call    !!1f
-        xch     a, [hl+3]       ; swap AX with the low dividend word:
+        cmpw    ax, #0
+        bnz     $3f
+        movw    ax, [hl+4]      ; unless the divisor is 0, a zero word gives
+        or      a, x            ; quotient 0 and leaves the remainder 0
+        or      a, [hl+6]
+        or      a, [hl+7]
+        clrw    ax
+        bnz     $4f
+3:      call    !!1f
+4:      xch     a, [hl+3]       ; swap AX with the low dividend word:
         xch     a, x            ; [HL+2] keeps the high quotient word
         xch     a, [hl+2]
         xch     a, x
