@@ -869,15 +869,58 @@ def make_program(seed, index):
 # --- --reduce: a smaller program that fails the same way ----------------------
 
 
+def references(p):
+    """The functions, globals and (function, local) pairs that p uses."""
+    used = set()
+
+    def walk(node, f):
+        if isinstance(node, tuple) and node:
+            if node[0] == "call":
+                used.add(node[2].name)
+            elif node[0] == "local" and len(node) == 2:
+                used.add((f.name, node[1]))
+            elif node[0] == "global" and len(node) == 2:
+                used.add(node[1])
+        if isinstance(node, (tuple, list)):
+            for x in node:
+                walk(x, f)
+
+    for f in p.functions:
+        walk([f.body, f.result], f)
+    for f, args in p.calls:
+        used.add(f.name)
+        used.update(a for t, a in zip(f.args(), args) if is_ptr(t))
+    return used
+
+
 def candidates(p):
-    """Smaller variants of p, each made by one change: a call of main or a
-    statement dropped, a compound statement replaced by its body, or an
-    expression replaced by one of its operands of the same type or by 0."""
+    """Smaller variants of p, each made by one change: a call of main, a
+    function, global or local that nothing uses, or a statement dropped, a
+    compound statement replaced by its body, or an expression replaced by
+    one of its operands of the same type or by 0."""
     import copy
     for i in range(len(p.calls)):
         q = copy.deepcopy(p)
         del q.calls[i]
         yield q
+
+    used = references(p)
+    for fi, f in enumerate(p.functions):
+        if f.name not in used:
+            q = copy.deepcopy(p)
+            del q.functions[fi]
+            yield q
+    for name in p.globals:
+        if name not in used:
+            q = copy.deepcopy(p)
+            del q.globals[name]
+            yield q
+    for fi, f in enumerate(p.functions):
+        for name in f.locals:
+            if (f.name, name) not in used:
+                q = copy.deepcopy(p)
+                del q.functions[fi].locals[name]
+                yield q
 
     def stmt_lists(ss):
         yield ss
