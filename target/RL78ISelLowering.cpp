@@ -594,8 +594,11 @@ SDValue RL78TargetLowering::LowerFormalArguments(
   }
 
   if (IsVarArg) {
-    int FI = MFI.CreateFixedObject(2, -4 - int(CCInfo.getNextStackOffset()),
-                                   /*IsImmutable=*/true);
+    // Callers put the first variable argument at an even offset, also after
+    // a fixed byte argument that ends at an odd one.
+    int FI = MFI.CreateFixedObject(
+        2, -4 - int(alignTo(CCInfo.getNextStackOffset(), 2)),
+        /*IsImmutable=*/true);
     getInfo(MF)->setVarArgsFrameIndex(FI);
   }
   return Chain;

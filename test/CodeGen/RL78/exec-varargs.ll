@@ -2,7 +2,8 @@
 ; a format string and sums them as a 64-bit value: chars (promoted to int as
 ; C passes them, and as plain bytes), ints, longs, long longs, far pointers
 ; (the pointed-to word is added) and near pointers. va_copy walks the same
-; list twice. Expected output from Debian's lli-16 on the same IR (the va_list
+; list twice. A fixed byte argument on the stack that ends at an odd offset
+; comes before the variable ones. Expected output from Debian's lli-16 on the same IR (the va_list
 ; objects are big enough for the host's va_list as well).
 ; RUN: sed -e '/^target /d' %s > %t.host.ll
 ; RUN: lli-16 %t.host.ll > %t.expected; echo "status $?" >> %t.expected
@@ -27,6 +28,7 @@
 ; CHECK-NEXT: 0000 0000 0000 BEEF
 ; CHECK-NEXT: 1234 5678 1ABE 1FED
 ; CHECK-NEXT: 2468 ACF0 357C 3FDA
+; CHECK-NEXT: 0000 0000 0000 03EC
 ; CHECK-NEXT: status 0
 
 target triple = "rl78"
@@ -125,6 +127,18 @@ define internal i64 @vsum2(ptr %fmt, ...) noinline {
 @f5 = internal constant [2 x i8] c"p\00"
 @f6 = internal constant [9 x i8] c"cbilqpnc\00"
 
+; The format and two ints fill AX, BC and DE, so the char goes to the stack
+; (one byte at offset 0) and the first variable argument to offset 2.
+define internal i64 @vsum_after_char(ptr %fmt, i16 %a, i16 %b, i8 %d, ...) noinline {
+  %ap = alloca [32 x i8], align 8
+  call void @llvm.va_start(ptr %ap)
+  %s = call i64 @walk(ptr %fmt, ptr %ap)
+  call void @llvm.va_end(ptr %ap)
+  %dx = sext i8 %d to i64
+  %t = add i64 %s, %dx
+  ret i64 %t
+}
+
 define i16 @main() {
   %r1 = call i64 (ptr, ...) @vsum(ptr @f1, i16 1, i16 2, i16 3)
   call void @p64(i64 %r1)
@@ -140,6 +154,8 @@ define i16 @main() {
   call void @p64(i64 %r6)
   %r7 = call i64 (ptr, ...) @vsum2(ptr @f6, i16 -128, i8 255, i16 32767, i32 -2147483648, i64 1311768467463790320, ptr addrspace(1) @farword, ptr @nearword, i16 100)
   call void @p64(i64 %r7)
+  %r8 = call i64 (ptr, i16, i16, i8, ...) @vsum_after_char(ptr @f3, i16 2, i16 3, i8 -2, i16 1000, i32 -1, i8 7)
+  call void @p64(i64 %r8)
   ret i16 0
 }
 
