@@ -69,6 +69,11 @@ def mulo32(a, b):
     return ((p & M32) << 16) | (0 if -(1 << 31) <= p < (1 << 31) else 1)
 
 
+def mulo64(a, b):
+    p = signed(a, 64) * signed(b, 64)
+    return ((p & M64) << 16) | (0 if -(1 << 63) <= p < (1 << 63) else 1)
+
+
 def edge_values(bits, rng, extra):
     top = 1 << (bits - 1)
     vals = {0, 1, 2, 3, 7, 10, 0x7F, 0x80, 0xFF, 0x100, 0x7FFF, 0x8000,
@@ -94,6 +99,12 @@ def groups():
            0x123456789ABCDEF0, (1 << 63) - 1, 1 << 63, (1 << 63) + 1,
            M64 - 9, M64 - 1, M64] + [rng.getrandbits(64) for _ in range(2)]
     small = [(a, b) for a in few for b in few]
+    root = 3037000499  # the largest square below 2^63 is root^2
+    mulo_edges = [(a & M64, b & M64) for a, b in [
+        (-1, 1 << 63), (1 << 63, -1), (1 << 32, 1 << 31), (1 << 32, -(1 << 31)),
+        (-(1 << 32), 1 << 31), (root, root), (root + 1, root + 1),
+        (-root, root), (-root - 1, root + 1), (1 << 62, 2), (1 << 62, -2),
+        (-(1 << 62), 2), (0x100000001, 0xFFFFFFFF)]]
     near = [(a, b & M64) for v in v64
             for a, b in [(v, v), (v, v + 1), (v + 1 & M64, v), (v, v ^ 1 << 16),
                          (v, v ^ 1 << 32), (v, v ^ 1 << 48), (v, v ^ 1 << 63),
@@ -128,6 +139,7 @@ def groups():
         "mul64": [
             ("_COM_llmul", "mul", "ll", table(lambda a, b: a * b & M64, small)),
             ("__cmpdi2", None, "cmp", table(cmp, small + near)),
+            ("__mulodi4", None, "mulo64", table(mulo64, small + mulo_edges)),
         ],
         "div64": [
             ("_COM_ulldiv", "udiv", "ll", table(udiv(64), small)),
@@ -170,7 +182,8 @@ def selected(group, ops):
 
 # Width in bits of a, b and the result, per kind.
 KINDS = {"ii": (32, 32, 32), "is": (32, 16, 32), "mulo": (32, 32, 48),
-         "ll": (64, 64, 64), "cmp": (64, 64, 16), "ls": (64, 16, 64)}
+         "ll": (64, 64, 64), "cmp": (64, 64, 16), "ls": (64, 16, 64),
+         "mulo64": (64, 64, 80)}
 
 
 def hexdigits(v, bits):
@@ -271,14 +284,15 @@ def ir(group, ops):
         text.append("  call i16 @putchar(i16 32)")
         text.append("  call void @hex%d(%s %%b)" % (wb, tb))
         text.append("  call i16 @putchar(i16 32)")
-        if kind == "mulo":
+        if kind in ("mulo", "mulo64"):
             text.append("  %flag = alloca i16")
             text.append("  store i16 -1, ptr %flag")
-            text.append("  %%r = call i32 @%s(i32 %%a, i32 %%b, ptr %%flag)" % name)
-            text.append("  call void @hex32(i32 %r)")
+            text.append("  %%r = call %s @%s(%s %%a, %s %%b, ptr %%flag)" %
+                        (ta, name, ta, ta))
+            text.append("  call void @hex%d(%s %%r)" % (wa, ta))
             text.append("  %f = load i16, ptr %flag")
             text.append("  call void @hex16(i16 %f)")
-            decls.append("declare i32 @%s(i32, i32, ptr)" % name)
+            decls.append("declare %s @%s(%s, %s, ptr)" % (ta, name, ta, ta))
         elif kind == "cmp":
             text.append("  %%r = call i16 @%s(i64 %%a, i64 %%b)" % name)
             text.append("  call void @hex16(i16 %r)")
