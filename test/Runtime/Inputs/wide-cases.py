@@ -148,7 +148,7 @@ def groups():
             ("_COM_sllrem", "srem", "ll", table(lambda a, b: sd64(a, b)[1], small)),
         ],
         "shift64": [
-            ("__%s" % name, None, "ls",
+            ("__%s" % name, op, "ls",
              [(v, n, shift(op, 64, v, n)) for v in vals64 for n in counts64])
             for name, op in [("ashldi3", "shl"), ("lshrdi3", "lshr"),
                              ("ashrdi3", "ashr")]
