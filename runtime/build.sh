@@ -42,7 +42,7 @@ trap 'rm -rf "$tmp"' EXIT
 for cpu in "${cores[@]}"; do
   mkdir -p "$tmp/$cpu/objs"
   case $cpu in
-    RL78_S1) syms=-defsym=.Lrl78_s1=1 ;;
+    RL78_S1) syms= ;;
     RL78_S2) syms=-defsym=.Lrl78_mulu=1 ;;
     RL78_S3) syms="-defsym=.Lrl78_mulu=1 -defsym=.Lrl78_muldiv=1" ;;
   esac

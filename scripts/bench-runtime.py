@@ -66,6 +66,7 @@ def cases():
     for name, obj in [("_COM_ulldiv", "ulldiv"), ("_COM_ullrem", "ullrem"),
                       ("_COM_slldiv", "slldiv"), ("_COM_sllrem", "sllrem")]:
         r64(name, obj, a64, b64, "64 / 32 significant bits")
+        r64(name, obj, a64, 1000, "64 / 10 significant bits")
         r64(name, obj, 0x12345678, 0x1234, "32 / 16 significant bits")
     for name, obj in [("__ashldi3", "ashldi3"), ("__lshrdi3", "lshrdi3"),
                       ("__ashrdi3", "ashrdi3")]:
