@@ -79,6 +79,9 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction(ISD::SMUL_LOHI, MVT::i8, Expand);
   setOperationAction(ISD::MUL, {MVT::i16, MVT::i32}, Custom);
   setOperationAction({ISD::SMULO, ISD::UMULO}, MVT::i16, Custom);
+  setOperationAction(ISD::INTRINSIC_WO_CHAIN, {MVT::Other, MVT::i32}, Custom);
+  setOperationAction({ISD::INTRINSIC_W_CHAIN, ISD::INTRINSIC_VOID}, MVT::Other,
+                     Custom);
   setOperationAction({ISD::SDIV, ISD::UDIV, ISD::SREM, ISD::UREM}, MVT::i8,
                      Promote);
   setOperationAction({ISD::SDIV, ISD::SREM}, MVT::i16, LibCall);
@@ -917,6 +920,12 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
     return LowerRETURNADDR(Op, DAG);
   case ISD::MUL:
     return LowerMul(Op, DAG);
+  case ISD::INTRINSIC_W_CHAIN:
+    return LowerIntrinsicWithChain(Op, DAG);
+  case ISD::INTRINSIC_WO_CHAIN:
+    return LowerIntrinsicWithoutChain(Op, DAG);
+  case ISD::INTRINSIC_VOID:
+    return LowerIntrinsicVoid(Op, DAG);
   case ISD::SMULO:
   case ISD::UMULO:
     return LowerMULO(Op, DAG);
@@ -1112,6 +1121,9 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
                                   Div.getValue(2), Div.getValue(3)));
     return;
   }
+  case ISD::INTRINSIC_WO_CHAIN:
+    ReplaceIntrinsicResults(N, Results, DAG);
+    return;
   case ISD::BSWAP: {
     if (N->getValueType(0) != MVT::i32)
       return;

@@ -131,6 +131,10 @@ public:
                                     std::vector<SDValue> &Ops,
                                     SelectionDAG &DAG) const override;
 
+  bool getTgtMemIntrinsic(IntrinsicInfo &Info, const CallInst &I,
+                          MachineFunction &MF,
+                          unsigned Intrinsic) const override;
+
   MachineBasicBlock *
   EmitInstrWithCustomInserter(MachineInstr &MI,
                               MachineBasicBlock *BB) const override;
@@ -157,6 +161,12 @@ private:
   SDValue LowerRETURNADDR(SDValue Op, SelectionDAG &DAG) const;
   SDValue LowerLibCall(SDValue Op, SelectionDAG &DAG, const char *Name,
                        bool IsSigned, ArrayRef<SDValue> Args) const;
+  // Target intrinsics (RL78ISelLoweringIntrinsics.cpp).
+  SDValue LowerIntrinsicWithChain(SDValue Op, SelectionDAG &DAG) const;
+  SDValue LowerIntrinsicWithoutChain(SDValue Op, SelectionDAG &DAG) const;
+  SDValue LowerIntrinsicVoid(SDValue Op, SelectionDAG &DAG) const;
+  void ReplaceIntrinsicResults(SDNode *N, SmallVectorImpl<SDValue> &Results,
+                               SelectionDAG &DAG) const;
   SDValue LowerLibCall(SDValue Op, SelectionDAG &DAG, const char *Name,
                        bool IsSigned, unsigned OpIdx) const;
 

@@ -475,3 +475,5 @@ def : Pat<(RL78callt tglobaladdr:$f), (CALLT_addr5 tglobaladdr:$f)>;
 
 def : Pat<(RL78reti), (RETI)>;
 def : Pat<(RL78retb), (RETB)>;
+
+include "RL78InstrIntrinsics.td"
