@@ -3,24 +3,29 @@
 expected output.
 
   gen-int-ops.py --width=8|16|32|64|all [--ir=FILE] [--expected=FILE]
-                 [--pairs=full|reduced] [--list]
+                 [--pairs=full|reduced] [--groups=GROUP,...] [--ops=NAME,...]
+                 [--exclude=NAME,...] [--list]
 
 For one integer width (or each of the four) the program holds a table of edge
 values (0, 1, 2, -1, -2, the minimum and maximum and their neighbours, powers
 of two and their neighbours, a few bit patterns) in a global array and runs
-every operator over it:
+every operator over it, one noinline function per operator, so that the
+table operands are not constants the compiler could fold:
 
-  - two-operand operators over pairs of table values, one noinline function
-    per operator: add, sub, mul, udiv, sdiv, urem, srem, and, or, xor, four
-    selects, and the ten compare predicates (as a mask built with zext and as
-    a mask built with branches);
-  - shifts and rotates by every count 0..width-1 held in a register: shl,
-    lshr, ashr, llvm.fshl and llvm.fshr with both operands the same, and the
-    shift-or rotate idiom (x << n) | (x >> (-n & (width-1)));
-  - the same operators with constant operands: x op C for a few C (and
-    C - x), the compare predicates against constants, shifts and rotates by
-    every constant count;
-  - trunc to each narrower width, zext and sext to each wider one, and
+  - pairs: two-operand operators over pairs of table values: add, sub, mul,
+    udiv, sdiv, urem, srem, and, or, xor, four selects, the ten compare
+    predicates (as a mask built with zext and as a mask built with
+    branches), half x half -> full widening multiplies, quotient and
+    remainder of the same operands, llvm.umul/smul.with.overflow, compare
+    results extended to the width, a global read and written, and an
+    expression of many operators whose values live across a call;
+  - counts: shifts and rotates by every count 0..width-1 held in a register:
+    shl, lshr, ashr, llvm.fshl and llvm.fshr with both operands the same,
+    the shift-or rotate idiom (x << n) | (x >> (-n & (width-1))), bit
+    test/set/clear, and 1, MIN shifted by the count;
+  - constants: x op C for a few C (and C - x), the compare predicates and
+    selects against constants, shifts and rotates by every constant count,
+    trunc to each narrower width, zext and sext to each wider one, and
     llvm.bswap (widths 16, 32 and 64).
 
 Division and remainder skip the divisor 0 and MIN / -1, which are undefined
@@ -47,6 +52,7 @@ operators and the table of edge values.
 """
 
 import argparse
+import re
 import sys
 
 WIDTHS = [8, 16, 32, 64]
@@ -118,7 +124,8 @@ def const_values(w):
 
 def div_constants(w, signed_op):
     """Constant divisors: C != 0, and no -1 for the signed operators."""
-    return [c for c in const_values(w) if c and not (signed_op and c == mask(w))]
+    return [c for c in const_values(w)
+            if c and not (signed_op and c == mask(w))]
 
 
 def cmp_constants(w):
@@ -173,10 +180,10 @@ def bswap(a, w):
 SEL_CONST = 0x5a
 
 
-# Two-operand operators: name -> (IR body lines computing %r from %a, %b in
-# type T, result width ('w' or 16), host function (a, b, w), kind).
-# Kind "div" and "sdiv" skip undefined pairs.
-def binary_ops():
+# Two-operand operators of width w: name -> (IR body lines computing %r from
+# %a, %b in type T, result width ('w' or 16), host function (a, b, w), kind).
+# Kinds "udiv" and "sdiv" skip undefined pairs.
+def binary_ops(w=16):
     m = {}
 
     def simple(op, fn, kind="plain"):
@@ -193,10 +200,12 @@ def binary_ops():
     simple("or", lambda a, b, w: a | b)
     simple("xor", lambda a, b, w: a ^ b)
     # Selects on the result of a compare, as min/max and conditional values.
-    m["sel.slt"] = (["%c = icmp slt T %a, %b", "%r = select i1 %c, T %a, T %b"],
+    m["sel.slt"] = (["%c = icmp slt T %a, %b",
+                     "%r = select i1 %c, T %a, T %b"],
                     "w", lambda a, b, w: a if signed(a, w) < signed(b, w)
                     else b, "plain")
-    m["sel.uge"] = (["%c = icmp uge T %a, %b", "%r = select i1 %c, T %b, T %a"],
+    m["sel.uge"] = (["%c = icmp uge T %a, %b",
+                     "%r = select i1 %c, T %b, T %a"],
                     "w", lambda a, b, w: b if a >= b else a, "plain")
     m["sel.ne"] = (["%c = icmp ne T %a, %b",
                     "%r = select i1 %c, T %a, T %d".replace(
@@ -204,7 +213,8 @@ def binary_ops():
                    "w", lambda a, b, w: a if a != b else SEL_CONST, "plain")
     m["sel.sgt"] = (["%c = icmp sgt T %b, %a", "%x = xor T %a, %b",
                      "%r = select i1 %c, T %x, T 0"], "w",
-                    lambda a, b, w: a ^ b if signed(b, w) > signed(a, w) else 0,
+                    lambda a, b, w: a ^ b if signed(b, w) > signed(a, w)
+                    else 0,
                     "plain")
     # The ten predicates as a mask, each bit from a zext of the compare.
     body = []
@@ -220,7 +230,93 @@ def binary_ops():
     m["cmp"] = (body, 16, compare_mask, "plain")
     # The same mask from conditional branches.
     m["cmp.br"] = (branch_mask_body("%b"), 16, compare_mask, "plain")
+    # Widening multiplies of the low halves, signed and unsigned, in a function
+    # of its own taking the halves (see WIDENING_MULTIPLY).
+    if w >= 16:
+        for sign, ext in [("s", "sext"), ("u", "zext")]:
+            m["mul.w" + sign] = (
+                ["%x = trunc T %a to TH", "%y = trunc T %b to TH",
+                 "%%r = call T @mulw.%s.T(TH %%x, TH %%y)" % ext], "w",
+                (lambda sign: lambda a, b, w: half_product(a, b, w, sign))(
+                    sign), "plain")
+    # Quotient and remainder of the same operands.
+    m["udivrem"] = (["%q = udiv T %a, %b", "%m = urem T %a, %b",
+                     "%s = shl T %m, 1", "%r = xor T %q, %s"], "w",
+                    lambda a, b, w: (a // b) ^ ((a % b) << 1) & mask(w),
+                    "udiv")
+    m["sdivrem"] = (["%q = sdiv T %a, %b", "%m = srem T %a, %b",
+                     "%s = shl T %m, 1", "%r = xor T %q, %s"], "w",
+                    lambda a, b, w: sdiv(a, b, w) ^ (srem(a, b, w) << 1) &
+                    mask(w), "sdiv")
+    # Multiplies with an overflow flag: the product, inverted on overflow.
+    for sign in ["u", "s"]:
+        m[sign + "mulo"] = (
+            ["%%p = call {T, i1} @llvm.%smul.with.overflow.T(T %%a, T %%b)" %
+             sign,
+             "%v = extractvalue {T, i1} %p, 0",
+             "%o = extractvalue {T, i1} %p, 1", "%n = xor T %v, -1",
+             "%r = select i1 %o, T %n, T %v"], "w",
+            (lambda sign: lambda a, b, w: mulo(a, b, w, sign == "s"))(sign),
+            "plain")
+    # Compare results extended to the width.
+    m["cmp.ext"] = (["%c = icmp ult T %a, %b", "%z = zext i1 %c to T",
+                     "%d = icmp sgt T %a, %b", "%x = sext i1 %d to T",
+                     "%s = shl T %x, 1", "%r = or T %z, %s"], "w",
+                    lambda a, b, w: int(a < b) | (
+                        (mask(w) << 1) & mask(w) if signed(a, w) > signed(b, w)
+                        else 0), "plain")
+    # A global read and written in between.
+    m["mem"] = (["store volatile T %a, ptr @gm",
+                 "%x = load volatile T, ptr @gm",
+                 "%y = add T %x, %b", "store volatile T %y, ptr @gm",
+                 "%z = load volatile T, ptr @gm", "%h = lshr T %x, 1",
+                 "%r = xor T %z, %h"], "w",
+                lambda a, b, w: ((a + b) & mask(w)) ^ (a >> 1), "plain")
+    # An expression of many operators whose values stay live across a call.
+    m["mix"] = (["%s1 = add T %a, %b", "%s2 = xor T %a, MIXC",
+                 "%s3 = mul T %s1, %s2", "%s4 = lshr T %a, 3",
+                 "%k = call T @id.T(T %s3)", "%s5 = sub T %k, %s4",
+                 "%s6 = or T %b, 1", "%s7 = udiv T %s5, %s6",
+                 "%c = icmp slt T %a, %b", "%s8 = select i1 %c, T %s7, T %s1",
+                 "%s9 = shl T %b, HALF", "%s10 = ashr T %s8, 1",
+                 "%s11 = xor T %s9, %s10", "%s12 = add T %s11, %s2",
+                 "%r = sub T %s12, %s4"], "w", mix, "plain")
     return m
+
+
+def half_product(a, b, w, sign):
+    h = w // 2
+    x, y = a & mask(h), b & mask(h)
+    if sign == "s":
+        x, y = signed(x, h), signed(y, h)
+    return (x * y) & mask(w)
+
+
+def mulo(a, b, w, is_signed):
+    """The result of the mulo operators: the product, inverted if it does not
+    fit in w bits."""
+    if is_signed:
+        product = signed(a, w) * signed(b, w)
+        fits = product == signed(product, w)
+    else:
+        product = a * b
+        fits = product <= mask(w)
+    p = product & mask(w)
+    return p if fits else p ^ mask(w)
+
+
+def mix_constant(w):
+    return pattern("5a", w)
+
+
+def mix(a, b, w):
+    m = mask(w)
+    s1, s2, s4 = (a + b) & m, a ^ mix_constant(w), a >> 3
+    s3 = (s1 * s2) & m
+    s7 = ((s3 - s4) & m) // (b | 1)
+    s8 = s7 if signed(a, w) < signed(b, w) else s1
+    s11 = ((b << (w // 2)) & m) ^ ((signed(s8, w) >> 1) & m)
+    return (s11 + s2 - s4) & m
 
 
 def branch_mask_body(rhs, p="", first="entry"):
@@ -386,13 +482,13 @@ class Program:
         self.calls = []   # the runs of main, in order
         self.expected = []
 
-    def subst(self, line, w=None):
-        w = w or self.w
-        return (line.replace("@llvm.fshl.T", "@llvm.fshl.i%d" % w)
-                .replace("@llvm.fshr.T", "@llvm.fshr.i%d" % w)
-                .replace("@llvm.bswap.T", "@llvm.bswap.i%d" % w)
-                .replace(" T ", " i%d " % w).replace("(T ", "(i%d " % w)
-                .replace("W1", str(w - 1))
+    def subst(self, line):
+        """The type T and the width's constants of an operator's IR."""
+        w = self.w
+        line = re.sub(r"\bT\b", "i%d" % w, line)
+        line = re.sub(r"\bTH\b", "i%d" % (w // 2), line)
+        return (line.replace("MIXC", str(signed(mix_constant(w), w)))
+                .replace("HALF", str(w // 2)).replace("W1", str(w - 1))
                 .replace("MIN", str(-smin(w))))
 
     def emit(self, text):
@@ -460,7 +556,8 @@ class Program:
         """for i in left: label; for j in right: inner(a, b); end of line."""
         t = self.t
         sym = self.string(name)
-        self.emit("""define internal void @%s(ptr %%l, i16 %%nl, ptr %%rt, i16 %%nr, i16 %%tag) noinline {
+        self.emit("""define internal void @%s(ptr %%l, i16 %%nl, ptr %%rt, \
+i16 %%nr, i16 %%tag) noinline {
 entry:
   br label %%outer
 outer:
@@ -504,7 +601,8 @@ done:
         sym = self.string(name)
         ext = ("trunc i16 %j to i8" if w == 8 else
                "or i16 %j, 0" if w == 16 else "zext i16 %%j to %s" % t)
-        self.emit("""define internal void @run_%s(ptr %%l, i16 %%nl, i16 %%tag) noinline {
+        self.emit("""define internal void @run_%s(ptr %%l, i16 %%nl, \
+i16 %%tag) noinline {
 entry:
   br label %%outer
 outer:
@@ -541,7 +639,8 @@ done:
     def const_line(self, name, entries):
         t, w = self.t, self.w
         ident = name.replace(".", "_")
-        self.emit("define internal void @op_%s(%s %%a) noinline {" % (ident, t))
+        self.emit("define internal void @op_%s(%s %%a) noinline {" %
+                  (ident, t))
         self.emit("entry:")
         for k, (body, rw, _) in enumerate(entries):
             rwidth = self.res_width(rw)
@@ -554,7 +653,8 @@ done:
             self.emit("  call void @out%d(i%d %%re%d.)" % (rwidth, rwidth, k))
         self.emit("  ret void\n}\n")
         sym = self.string(name)
-        self.emit("""define internal void @run_%s(ptr %%l, i16 %%nl, i16 %%tag) noinline {
+        self.emit("""define internal void @run_%s(ptr %%l, i16 %%nl, \
+i16 %%tag) noinline {
 entry:
   br label %%loop
 loop:
@@ -589,6 +689,7 @@ done:
         w, t = self.w, self.t
         self.table("vals", self.vals)
         self.table("chosen", self.chosen)
+        self.emit("@gm = internal global %s 0" % t)
         self.emit("")
         whole = ("vals", self.vals)
         chosen = ("chosen", self.chosen)
@@ -596,7 +697,7 @@ done:
             runs = [("A", whole, chosen), ("B", chosen, whole)]
         else:
             runs = [("A", whole, whole)]
-        for name, (body, rw, fn, kind) in binary_ops().items():
+        for name, (body, rw, fn, kind) in binary_ops(w).items():
             if self.wanted(name):
                 self.binary(name, body, rw, fn, kind, runs)
         for name, (body, fn, single) in shift_ops().items():
@@ -615,11 +716,25 @@ done:
                                                               t, t))
         if w >= 16:
             head.append("declare %s @llvm.bswap.%s(%s)" % (t, t, t))
+        for f in ["umul", "smul"]:
+            head.append("declare {%s, i1} @llvm.%s.with.overflow.%s(%s, %s)" %
+                        (t, f, t, t, t))
         head.append("")
         for sym, name in self.strings:
             head.append('%s = private constant [%d x i8] c"%s\\00"' % (
                 sym, len(name) + 1, name))
         main = ["define i16 @main() {"] + self.calls + ["  ret i16 0", "}", ""]
+        for ext in ["sext", "zext"]:
+            if "@mulw.%s.%s(" % (ext, t) in "\n".join(self.lines):
+                main += [self.subst(WIDENING_MULTIPLY.replace("EXT", ext))]
+        if "@id.%s(" % t in "\n".join(self.lines):
+            # An identity the optimizers cannot see through.
+            main += ["define internal %s @id.%s(%s %%v) noinline {" %
+                     (t, t, t),
+                     "  %%r = load volatile %s, ptr @gm" % t,
+                     "  store volatile %s %%v, ptr @gm" % t,
+                     "  store volatile %s %%r, ptr @gm" % t,
+                     "  ret %s %%v" % t, "}", ""]
         body = "\n".join(head + self.lines + main)
         # Only the printing routines that are called: the label prints with
         # out8, and every routine but out8 with hex16.
@@ -628,6 +743,16 @@ done:
         return body + "\n" + "\n".join(
             f for f in PRINT_FUNCTIONS.split("\n\n")
             if f.split("(")[0].split()[-1] in used or f.startswith(";")) + "\n"
+
+
+# The product of two half-width values extended to the width: (long)x * y.
+WIDENING_MULTIPLY = """define internal T @mulw.EXT.T(TH %x, TH %y) noinline {
+  %p = EXT TH %x to T
+  %q = EXT TH %y to T
+  %r = mul T %p, %q
+  ret T %r
+}
+"""
 
 
 # Printing: hex digits through putchar; wide values in 16-bit pieces.
@@ -746,7 +871,7 @@ def main():
     widths = WIDTHS if args.width == "all" else [int(args.width)]
     only = set(args.ops.split(",")) if args.ops else None
     excluded = set(args.exclude.split(",")) if args.exclude else set()
-    groups = {"pairs": set(binary_ops()), "counts": set(shift_ops()),
+    groups = {"pairs": set(binary_ops(64)), "counts": set(shift_ops()),
               "constants": set(const_line_ops(16))}
     known = set().union(*groups.values())
     unknown = ((only or set()) | excluded) - known
@@ -771,7 +896,7 @@ def main():
             print("i%d chosen: %s" % (w, " ".join(
                 "%d" % signed(v, w) for v in prog.chosen)))
             print("operators: %s" % " ".join(
-                list(binary_ops()) + list(shift_ops()) +
+                list(binary_ops(w)) + list(shift_ops()) +
                 list(const_line_ops(w))))
             continue
         expected = "".join(line + "\n" for line in prog.expected)
