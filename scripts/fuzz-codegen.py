@@ -417,6 +417,11 @@ class TooLong(Exception):
     """The program makes too many calls to run quickly on the simulator."""
 
 
+class Undefined(Exception):
+    """The program shifts by its width or more (a candidate of --reduce that
+    lost the mask of a shift amount)."""
+
+
 class Evaluator:
     """Runs a program model. Memory is a set of cells: a cell is a
     dictionary and a key in it (the globals, or a frame's locals), and a
@@ -512,6 +517,8 @@ class Evaluator:
             return a | b
         if op == "xor":
             return a ^ b
+        if op in SHIFTS and b >= WIDTH[t]:
+            raise Undefined()
         if op == "shl":
             return (a << b) & m
         if op == "lshr":
@@ -565,6 +572,10 @@ class Emitter:
         self.label("entry")
         for name, t in f.locals.items():
             self.emit("%%%s = alloca %s" % (name, t))
+        # Locals start as 0, as in the evaluator (the generator stores a
+        # value into each first, but --reduce may drop that store).
+        for name, t in f.locals.items():
+            self.emit("store %s 0, ptr %%%s" % (t, name))
         if f.varargs is not None:
             # The host's va_list is a 24-byte record; ours is a pointer.
             self.emit("%ap = alloca " + ("[24 x i8], align 8" if self.host
@@ -997,7 +1008,7 @@ def reduce_program(args, index):
     def failure(p):
         try:
             expected = expected_output(p)
-        except TooLong:
+        except (TooLong, Undefined):
             return None
         with tempfile.TemporaryDirectory(prefix="fuzz-codegen.") as work:
             path = os.path.join(work, "program.ll")
