@@ -15,6 +15,7 @@
 #include "RL78Subtarget.h"
 #include "RL78TargetMachine.h"
 #include "llvm/CodeGen/SelectionDAGISel.h"
+#include "llvm/IR/IntrinsicsRL78.h"
 #include "llvm/Support/MathExtras.h"
 
 using namespace llvm;
