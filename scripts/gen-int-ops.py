@@ -17,8 +17,9 @@ table operands are not constants the compiler could fold:
     predicates (as a mask built with zext and as a mask built with
     branches), half x half -> full widening multiplies, quotient and
     remainder of the same operands, llvm.umul/smul.with.overflow, compare
-    results extended to the width, a global read and written, and an
-    expression of many operators whose values live across a call;
+    results extended to the width, the operands passed on after a byte and
+    after a word argument, a global read and written, and an expression of
+    many operators whose values live across a call;
   - counts: shifts and rotates by every count 0..width-1 held in a register:
     shl, lshr, ashr, llvm.fshl and llvm.fshr with both operands the same,
     the shift-or rotate idiom (x << n) | (x >> (-n & (width-1))), bit
@@ -265,6 +266,10 @@ def binary_ops(w=16):
                     lambda a, b, w: int(a < b) | (
                         (mask(w) << 1) & mask(w) if signed(a, w) > signed(b, w)
                         else 0), "plain")
+    # The operands passed on after a byte or a word argument.
+    m["args"] = (["%x = call T @args.i8.T(i8 90, T %a, T %b)",
+                  "%y = call T @args.i16.T(i16 -4660, T %b, T %x)",
+                  "%r = xor T %x, %y"], "w", args_result, "plain")
     # A global read and written in between.
     m["mem"] = (["store volatile T %a, ptr @gm",
                  "%x = load volatile T, ptr @gm",
@@ -303,6 +308,11 @@ def mulo(a, b, w, is_signed):
         fits = product <= mask(w)
     p = product & mask(w)
     return p if fits else p ^ mask(w)
+
+
+def args_result(a, b, w):
+    x = (a - b) & mask(w)
+    return x ^ ((b - x) & mask(w))
 
 
 def mix_constant(w):
@@ -724,17 +734,10 @@ done:
             head.append('%s = private constant [%d x i8] c"%s\\00"' % (
                 sym, len(name) + 1, name))
         main = ["define i16 @main() {"] + self.calls + ["  ret i16 0", "}", ""]
-        for ext in ["sext", "zext"]:
-            if "@mulw.%s.%s(" % (ext, t) in "\n".join(self.lines):
-                main += [self.subst(WIDENING_MULTIPLY.replace("EXT", ext))]
-        if "@id.%s(" % t in "\n".join(self.lines):
-            # An identity the optimizers cannot see through.
-            main += ["define internal %s @id.%s(%s %%v) noinline {" %
-                     (t, t, t),
-                     "  %%r = load volatile %s, ptr @gm" % t,
-                     "  store volatile %s %%v, ptr @gm" % t,
-                     "  store volatile %s %%r, ptr @gm" % t,
-                     "  ret %s %%v" % t, "}", ""]
+        # The helper functions the operators call.
+        for name, text in HELPERS.items():
+            if "@%s.%s(" % (name, t) in "\n".join(self.lines):
+                main.append(self.subst(text))
         body = "\n".join(head + self.lines + main)
         # Only the printing routines that are called: the label prints with
         # out8, and every routine but out8 with hex16.
@@ -745,14 +748,48 @@ done:
             if f.split("(")[0].split()[-1] in used or f.startswith(";")) + "\n"
 
 
-# The product of two half-width values extended to the width: (long)x * y.
-WIDENING_MULTIPLY = """define internal T @mulw.EXT.T(TH %x, TH %y) noinline {
-  %p = EXT TH %x to T
-  %q = EXT TH %y to T
+# Functions called by the operators, emitted when called: name -> IR.
+HELPERS = {
+    # The product of two half-width values extended to the width: (long)x * y.
+    "mulw.sext": """define internal T @mulw.sext.T(TH %x, TH %y) noinline {
+  %p = sext TH %x to T
+  %q = sext TH %y to T
   %r = mul T %p, %q
   ret T %r
 }
-"""
+""",
+    "mulw.zext": """define internal T @mulw.zext.T(TH %x, TH %y) noinline {
+  %p = zext TH %x to T
+  %q = zext TH %y to T
+  %r = mul T %p, %q
+  ret T %r
+}
+""",
+    # Arguments after a byte and after a word, so that they take other
+    # registers or stack slots than the operators' own.
+    "args.i8": """define internal T @args.i8.T(i8 %k, T %x, T %y) noinline {
+  %d = sub T %x, %y
+  %c = icmp eq i8 %k, 90
+  %r = select i1 %c, T %d, T %y
+  ret T %r
+}
+""",
+    "args.i16": """define internal T @args.i16.T(i16 %k, T %x, T %y) noinline {
+  %d = sub T %x, %y
+  %c = icmp eq i16 %k, -4660
+  %r = select i1 %c, T %d, T %x
+  ret T %r
+}
+""",
+    # An identity the optimizers cannot see through.
+    "id": """define internal T @id.T(T %v) noinline {
+  %r = load volatile T, ptr @gm
+  store volatile T %v, ptr @gm
+  store volatile T %r, ptr @gm
+  ret T %v
+}
+""",
+}
 
 
 # Printing: hex digits through putchar; wide values in 16-bit pieces.
