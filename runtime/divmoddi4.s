@@ -12,10 +12,10 @@
 ; remainder. The most negative value divided by -1 is itself, remainder 0.
 ;
 ; A zero divisor gives its results at once, operands within 32 bits take
-; the 32-bit divider, and on RL78_S3 a divisor below 65536 takes DIVWU for
-; each 16-bit quotient digit. The others take restoring division, one
-; quotient bit per step (after skipping the dividend's leading zero bytes),
-; on a frame that HL points to:
+; the 32-bit divider, and a divisor below 65536 four steps that each give a
+; 16-bit quotient digit (by DIVWU on RL78_S3). The others take restoring
+; division, one quotient bit per step (after skipping the dividend's leading
+; zero bytes), on a frame that HL points to:
 ;   [HL+0]  dividend, becoming the quotient    [HL+16] divisor
 ;   [HL+8]  partial remainder                  [HL+24] step count
 ;   [HL+25] C, bit 6 set for a negative remainder, bit 7 for a negative
@@ -137,10 +137,8 @@ ___rl78_divmoddi4:
         movw    hl, ax
         br      $!7f
 
-4:
-        .ifdef  .Lrl78_muldiv
-        movw    ax, [hl+18]     ; a divisor below 65536: four DIVWU steps of
-        or      a, x            ; a 16-bit quotient digit each, the remainder
+4:      movw    ax, [hl+18]     ; a divisor below 65536: four steps of a
+        or      a, x            ; 16-bit quotient digit each, the remainder
         or      a, [hl+20]      ; (BC) carried into the next
         or      a, [hl+21]
         or      a, [hl+22]
@@ -150,47 +148,23 @@ ___rl78_divmoddi4:
         movw    ax, [hl+16]
         movw    de, ax
         movw    ax, [hl+6]
-        push    hl
-        movw    hl, #0
-        divwu
-        nop
-        pop     hl
+        call    !!.Ldigit
         movw    [hl+6], ax
-        movw    ax, de
-        movw    bc, ax
         movw    ax, [hl+16]
         movw    de, ax
         movw    ax, [hl+4]
-        push    hl
-        movw    hl, #0
-        divwu
-        nop
-        pop     hl
+        call    !!.Ldigit
         movw    [hl+4], ax
-        movw    ax, de
-        movw    bc, ax
         movw    ax, [hl+16]
         movw    de, ax
         movw    ax, [hl+2]
-        push    hl
-        movw    hl, #0
-        divwu
-        nop
-        pop     hl
+        call    !!.Ldigit
         movw    [hl+2], ax
-        movw    ax, de
-        movw    bc, ax
         movw    ax, [hl+16]
         movw    de, ax
         movw    ax, [hl]
-        push    hl
-        movw    hl, #0
-        divwu
-        nop
-        pop     hl
+        call    !!.Ldigit
         movw    [hl], ax
-        movw    ax, de
-        movw    bc, ax
         movw    ax, bc
         movw    [hl+8], ax
         clrw    ax
@@ -198,9 +172,7 @@ ___rl78_divmoddi4:
         movw    [hl+12], ax
         movw    [hl+14], ax
         br      $!7f
-1:
-        .endif
-        clrw    ax              ; remainder = 0
+1:      clrw    ax              ; remainder = 0
         movw    [hl+8], ax
         movw    [hl+10], ax
         movw    [hl+12], ax
@@ -335,3 +307,34 @@ ___rl78_divmoddi4:
         bnz     $1b
         pop     bc
         ret
+
+; One quotient digit: BC:AX / DE, where BC (the remainder so far) is below
+; DE. Out: AX = quotient digit, BC = remainder. Keeps HL.
+.Ldigit:
+        .ifdef  .Lrl78_muldiv
+        push    hl
+        movw    hl, #0
+        divwu
+        nop
+        pop     hl
+        xchw    ax, de
+        movw    bc, ax
+        movw    ax, de
+        ret
+        .else
+        push    hl
+        mov     l, #16
+1:      shlw    ax, 1           ; next dividend bit into CY ...
+        rolwc   bc, 1           ; ... and into the remainder; CY = bit 16
+        xchw    ax, bc          ; AX = remainder, BC = quotient
+        bc      $2f             ; a 17-bit remainder is above the divisor
+        cmpw    ax, de
+        bc      $3f
+2:      subw    ax, de
+        inc     c               ; quotient bit 1
+3:      xchw    ax, bc
+        dec     l
+        bnz     $1b
+        pop     hl
+        ret
+        .endif

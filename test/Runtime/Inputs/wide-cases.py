@@ -95,7 +95,7 @@ def groups():
     v32 = edge_values(32, rng, 3)
     v64 = edge_values(64, rng, 3)
     pairs32 = [(a, b) for a in v32 for b in v32]
-    few = [0, 1, 2, 3, 7, 10, 0xFF, 0x10000, 0x12345678, M32, 1 << 32,
+    few = [0, 1, 2, 3, 7, 10, 0xFF, 0xFFFF, 0x10000, 0x12345678, M32, 1 << 32,
            0x123456789ABCDEF0, (1 << 63) - 1, 1 << 63, (1 << 63) + 1,
            M64 - 9, M64 - 1, M64] + [rng.getrandbits(64) for _ in range(2)]
     small = [(a, b) for a in few for b in few]
