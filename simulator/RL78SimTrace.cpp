@@ -127,7 +127,8 @@ void Simulator::dumpCheckPoint(raw_ostream &OS, unsigned Tag) const {
      << " cy=" << ((F & PSW_CY) ? 1 : 0) << " rb=" << bank()
      << " sp=" << format_hex_no_prefix(sp(), 4)
      << " es=" << format_hex_no_prefix(Mem[AddrES], 1)
-     << " cs=" << format_hex_no_prefix(Mem[AddrCS], 1) << '\n';
+     << " cs=" << format_hex_no_prefix(Mem[AddrCS], 1)
+     << " ie=" << ((F & PSW_IE) ? 1 : 0) << '\n';
 }
 
 void Simulator::dumpMemory(raw_ostream &OS, uint32_t Addr, uint32_t Len) const {
