@@ -12,8 +12,8 @@
 ; remainder. The most negative value divided by -1 is itself, remainder 0.
 ;
 ; A zero divisor gives its results at once, operands within 32 bits take
-; the 32-bit divider, and a divisor below 65536 four steps that each give a
-; 16-bit quotient digit (by DIVWU on RL78_S3). The others take restoring
+; the 32-bit divider, and a divisor below 65536 four steps of
+; ___rl78_udivmodsihi4, each giving a 16-bit quotient digit. The others take restoring
 ; division, one quotient bit per step (after skipping the dividend's leading
 ; zero bytes), on a frame that HL points to:
 ;   [HL+0]  dividend, becoming the quotient    [HL+16] divisor
@@ -148,22 +148,16 @@ ___rl78_divmoddi4:
         movw    ax, [hl+16]
         movw    de, ax
         movw    ax, [hl+6]
-        call    !!.Ldigit
+        call    !!___rl78_udivmodsihi4
         movw    [hl+6], ax
-        movw    ax, [hl+16]
-        movw    de, ax
         movw    ax, [hl+4]
-        call    !!.Ldigit
+        call    !!___rl78_udivmodsihi4
         movw    [hl+4], ax
-        movw    ax, [hl+16]
-        movw    de, ax
         movw    ax, [hl+2]
-        call    !!.Ldigit
+        call    !!___rl78_udivmodsihi4
         movw    [hl+2], ax
-        movw    ax, [hl+16]
-        movw    de, ax
         movw    ax, [hl]
-        call    !!.Ldigit
+        call    !!___rl78_udivmodsihi4
         movw    [hl], ax
         movw    ax, bc
         movw    [hl+8], ax
@@ -308,33 +302,3 @@ ___rl78_divmoddi4:
         pop     bc
         ret
 
-; One quotient digit: BC:AX / DE, where BC (the remainder so far) is below
-; DE. Out: AX = quotient digit, BC = remainder. Keeps HL.
-.Ldigit:
-        .ifdef  .Lrl78_muldiv
-        push    hl
-        movw    hl, #0
-        divwu
-        nop
-        pop     hl
-        xchw    ax, de
-        movw    bc, ax
-        movw    ax, de
-        ret
-        .else
-        push    hl
-        mov     l, #16
-1:      shlw    ax, 1           ; next dividend bit into CY ...
-        rolwc   bc, 1           ; ... and into the remainder; CY = bit 16
-        xchw    ax, bc          ; AX = remainder, BC = quotient
-        bc      $2f             ; a 17-bit remainder is above the divisor
-        cmpw    ax, de
-        bc      $3f
-2:      subw    ax, de
-        inc     c               ; quotient bit 1
-3:      xchw    ax, bc
-        dec     l
-        bnz     $1b
-        pop     hl
-        ret
-        .endif

@@ -5,12 +5,14 @@
 ; A zero divisor gives the quotient 0xffffffff and leaves the dividend as
 ; the remainder, as the hardware divider does.
 ;
-; Without DIVWU: restoring division, one quotient bit per step, the
-; dividend's high word first. The word being divided is in AX, where its
-; bits leave at the top and the quotient's bits come in at the bottom; the
-; partial remainder is in DE:BC. The divisor, the other dividend word and the
-; step count live in a frame that HL points to. A zero high dividend word
-; takes no steps, unless the divisor is 0.
+; Without DIVWU: a divisor below 65536 takes two steps of
+; ___rl78_udivmodsihi4, one for each 16-bit quotient digit. Other divisors
+; take restoring division, one quotient bit per step, the dividend's high
+; word first. The word being divided is in AX, where its bits leave at the
+; top and the quotient's bits come in at the bottom; the partial remainder
+; is in DE:BC. The divisor, the other dividend word and the step count live
+; in a frame that HL points to. A zero high dividend word takes no steps,
+; unless the divisor is 0.
 
         .text
         .globl  ___rl78_udivmodsi4
@@ -20,7 +22,28 @@ ___rl78_udivmodsi4:
         nop
         ret
         .else
-        push    hl              ; [HL+6] = divisor high
+        xchw    ax, hl          ; a divisor below 65536 (but not 0): two
+        cmpw    ax, #0          ; 16-bit quotient digits
+        xchw    ax, hl
+        bnz     $5f
+        xchw    ax, de
+        cmpw    ax, #0
+        xchw    ax, de
+        bz      $5f
+        push    ax
+        movw    ax, bc
+        clrw    bc
+        call    !!___rl78_udivmodsihi4
+        movw    hl, ax          ; HL = quotient high
+        pop     ax
+        call    !!___rl78_udivmodsihi4
+        xchw    ax, bc          ; BC = quotient low, AX = remainder
+        movw    de, ax
+        movw    ax, hl
+        xchw    ax, bc
+        movw    hl, #0
+        ret
+5:      push    hl              ; [HL+6] = divisor high
         push    de              ; [HL+4] = divisor low
         push    ax              ; [HL+2] = the low dividend word, for later
         push    ax              ; [HL+0] = step count
