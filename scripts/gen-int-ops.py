@@ -47,9 +47,9 @@ rotates over the chosen values only; full is the default for 8 and 16.
 
 With --width=all, FILE names are templates in which "%w" stands for the
 width. Without --ir and --expected the program is written to standard
-output. --groups, --ops and --exclude choose operators (for example to keep
-a program within 64 KiB of code, or to reduce a failure); --list prints the
-operators and the table of edge values.
+output. --groups and --ops choose operators, --exclude leaves some out (for
+example to keep a program within 64 KiB of code, or to reduce a failure);
+--list prints the operators and the table of edge values.
 """
 
 import argparse
@@ -329,29 +329,23 @@ def mix(a, b, w):
     return (s11 + s2 - s4) & m
 
 
-def branch_mask_body(rhs, p="", first="entry"):
-    """A compare mask of %a against rhs made of conditional branches; p names
-    the values and blocks apart, first is the block the code starts in."""
+def branch_mask_body(rhs, first="entry"):
+    """A compare mask of %a against rhs made of conditional branches; first
+    is the block the code starts in."""
     body = []
     prev, pred = "0", first
     for k, pr in enumerate(PREDICATES):
-        n = "%s%d" % (p, k)
-        body += ["%%c%s = icmp %s T %%a, %s" % (n, pr, rhs),
-                 "br i1 %%c%s, label %%t%s, label %%j%s" % (n, n, n),
-                 "t%s:" % n,
-                 "%%y%s = or i16 %s, %d" % (n, prev, 1 << k),
-                 "br label %%j%s" % n,
-                 "j%s:" % n,
-                 "%%m%s = phi i16 [%s, %%%s], [%%y%s, %%t%s]" %
-                 (n, prev, pred, n, n)]
-        prev, pred = "%%m%s" % n, "j%s" % n
+        body += ["%%c%d = icmp %s T %%a, %s" % (k, pr, rhs),
+                 "br i1 %%c%d, label %%t%d, label %%j%d" % (k, k, k),
+                 "t%d:" % k,
+                 "%%y%d = or i16 %s, %d" % (k, prev, 1 << k),
+                 "br label %%j%d" % k,
+                 "j%d:" % k,
+                 "%%m%d = phi i16 [%s, %%%s], [%%y%d, %%t%d]" %
+                 (k, prev, pred, k, k)]
+        prev, pred = "%%m%d" % k, "j%d" % k
     body.append("%%r = or i16 %s, 0" % prev)
     return body
-
-
-def last_block(p):
-    """The block a branch_mask_body with prefix p ends in."""
-    return "j%s%d" % (p, len(PREDICATES) - 1)
 
 
 # Shifts and rotates by a count held in a register: name -> (IR body computing
@@ -425,11 +419,12 @@ def const_line_ops(w):
          ["%%r = or i16 %%o%d, 0" % (len(PREDICATES) - 1)], 16,
          (lambda c: lambda a: compare_mask(a, c, w))(c))
         for c in cmp_constants(w)]
+    # (Each entry starts in a block of its own, the phis' first predecessor.)
     ops["cmp.c.br"] = [
-        (branch_mask_body(str(signed(c, w)), "b%d_" % k,
-                          "entry" if k == 0 else last_block("b%d_" % (k - 1))),
+        (["br label %start", "start:"] +
+         branch_mask_body(str(signed(c, w)), first="start"),
          16, (lambda c: lambda a: compare_mask(a, c, w))(c))
-        for k, c in enumerate(cmp_constants(w))]
+        for c in cmp_constants(w)]
     # Selects against constants: min and max with a constant, and a choice
     # between two constants.
     ops["sel.c"] = []
@@ -466,6 +461,39 @@ def const_line_ops(w):
             casts.append((["%%r = sext T %%a to i%d" % v], v,
                           (lambda v: lambda a: signed(a, w) & mask(v))(v)))
     ops["cast"] = casts
+    # Bit counts and the other unary intrinsics.
+    ops["bits"] = [
+        (["%r = call T @llvm.ctpop.T(T %a)"], "w",
+         lambda a: bin(a).count("1")),
+        (["%r = call T @llvm.ctlz.T(T %a, i1 false)"], "w",
+         lambda a: w - a.bit_length()),
+        (["%r = call T @llvm.cttz.T(T %a, i1 false)"], "w",
+         lambda a: (a & -a).bit_length() - 1 if a else w),
+        (["%r = call T @llvm.abs.T(T %a, i1 false)"], "w",
+         lambda a: abs(signed(a, w)) & mask(w)),
+        (["%r = call T @llvm.bitreverse.T(T %a)"], "w",
+         lambda a: int(format(a, "0%db" % w)[::-1], 2)),
+        (["%r = call T @llvm.smin.T(T %a, T 3)"], "w",
+         lambda a: a if signed(a, w) < 3 else 3),
+        (["%r = call T @llvm.umax.T(T %a, T 100)"], "w",
+         lambda a: max(a, 100))]
+    # Switches: sparse cases at edge values, and dense cases 0..9 (a jump
+    # table); the result is the number of the case taken.
+    for kind, cases in [("sparse", cmp_constants(w) + [pattern("5", w)]),
+                        ("dense", list(range(10)))]:
+        cases = [c for i, c in enumerate(cases) if c not in cases[:i]]
+        body = ["switch T %%a, label %%%s.d [%s]" % (kind, " ".join(
+            "T %d, label %%%s.%d" % (signed(c, w), kind, i)
+            for i, c in enumerate(cases)))]
+        for i in range(len(cases)):
+            body += ["%s.%d:" % (kind, i), "br label %%%s.j" % kind]
+        body += ["%s.d:" % kind, "br label %%%s.j" % kind, "%s.j:" % kind,
+                 "%%r = phi i16 %s, [99, %%%s.d]" % (", ".join(
+                     "[%d, %%%s.%d]" % (i, kind, i)
+                     for i in range(len(cases))), kind)]
+        ops.setdefault("switch", []).append(
+            (body, 16, (lambda cases: lambda a: cases.index(a) if a in cases
+                        else 99)(cases)))
     if w >= 16:
         ops["bswap"] = [(["%r = call T @llvm.bswap.T(T %a)"], "w",
                          lambda a: bswap(a, w))]
@@ -655,12 +683,12 @@ done:
         for k, (body, rw, _) in enumerate(entries):
             rwidth = self.res_width(rw)
             for line in body:
-                line = self.subst(line)
-                # Name the values of entry k apart from the others.
-                for v in ["%r", "%l", "%q", "%c", "%z", "%s", "%o"]:
-                    line = line.replace(v, v + "e%d." % k)
+                # Name the values and blocks of entry k apart from the others.
+                line = re.sub(r"%(?!a\b|entry\b)([A-Za-z_][\w.]*)",
+                              r"%\1.e" + str(k), self.subst(line))
+                line = re.sub(r"^([\w.]+):$", r"\1.e%d:" % k, line)
                 self.emit("  " + line)
-            self.emit("  call void @out%d(i%d %%re%d.)" % (rwidth, rwidth, k))
+            self.emit("  call void @out%d(i%d %%r.e%d)" % (rwidth, rwidth, k))
         self.emit("  ret void\n}\n")
         sym = self.string(name)
         self.emit("""define internal void @run_%s(ptr %%l, i16 %%nl, \
@@ -726,6 +754,12 @@ done:
                                                               t, t))
         if w >= 16:
             head.append("declare %s @llvm.bswap.%s(%s)" % (t, t, t))
+        for f in ["ctpop", "bitreverse"]:
+            head.append("declare %s @llvm.%s.%s(%s)" % (t, f, t, t))
+        for f in ["ctlz", "cttz", "abs"]:
+            head.append("declare %s @llvm.%s.%s(%s, i1)" % (t, f, t, t))
+        for f in ["smin", "umax"]:
+            head.append("declare %s @llvm.%s.%s(%s, %s)" % (t, f, t, t, t))
         for f in ["umul", "smul"]:
             head.append("declare {%s, i1} @llvm.%s.with.overflow.%s(%s, %s)" %
                         (t, f, t, t, t))
@@ -895,11 +929,13 @@ def main():
                    help="pairs of the two-operand operators (default: full "
                    "for 8 and 16, reduced for 32 and 64)")
     p.add_argument("--groups", metavar="GROUP,...",
-                   help="only the operators of these groups: pairs (the "
+                   help="the operators of these groups: pairs (the "
                    "two-operand operators), counts (shifts and rotates by a "
                    "register), constants (constant operands, casts, bswap)")
     p.add_argument("--ops", metavar="NAME,...",
-                   help="only these operators (names as --list prints them)")
+                   help="these operators (names as --list prints them); "
+                   "with --groups, these as well as the groups' (default: "
+                   "all)")
     p.add_argument("--exclude", metavar="NAME,...",
                    help="leave out these operators")
     p.add_argument("--list", action="store_true",
@@ -914,15 +950,17 @@ def main():
     unknown = ((only or set()) | excluded) - known
     if unknown:
         p.error("unknown operator(s): %s" % ", ".join(sorted(unknown)))
-    chosen_groups = args.groups.split(",") if args.groups else list(groups)
+    chosen_groups = args.groups.split(",") if args.groups else []
     for g in chosen_groups:
         if g not in groups:
             p.error("unknown group '%s' (use %s)" % (g, ", ".join(groups)))
-    in_groups = set().union(*(groups[g] for g in chosen_groups))
+    chosen = set().union(*(groups[g] for g in chosen_groups)) | (only or set())
+    if not args.groups and not args.ops:
+        chosen = known
 
     def wanted(name):
-        return name in in_groups and (only is None or name in only) and \
-            name not in excluded
+        return name in chosen and name not in excluded
+
     for w in widths:
         reduced = (args.pairs == "reduced" if args.pairs else w >= 32)
         prog = Program(w, reduced, wanted)
