@@ -52,6 +52,7 @@ def cases():
     r32("_COM_lmul", "lmul", a32, b32, "0x12345678 * 0x9abc")
     r32("_COM_uldiv", "uldiv", a32, b32, "0x12345678 / 0x9abc")
     r32("_COM_ulrem", "ulrem", a32, b32, "0x12345678 % 0x9abc")
+    r32("_COM_uldiv", "uldiv", 0x89ABCDEF, 0x123456, "0x89abcdef / 0x123456")
     r32("_COM_sldiv", "sldiv", -a32 & 0xFFFFFFFF, b32, "-0x12345678 / 0x9abc")
     r32("_COM_slrem", "slrem", -a32 & 0xFFFFFFFF, b32, "-0x12345678 % 0x9abc")
     out.append(("__mulosi4", "mulosi4", "0x12345678 * 0x9abc",
