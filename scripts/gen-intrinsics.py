@@ -232,6 +232,42 @@ class Program:
                 self.muldiv_case(op, a, b, x, y)
         for op, a, b in CONSTANT_CASES:
             self.muldiv_case(op, a, b, str(a), str(b))
+        # Byte operands that arrive as the low byte of a word whose high
+        # byte is not zero: nothing may read that high byte.
+        for op, cases in [("mulu", MULU), ("divu", DIVU), ("remu", DIVU)]:
+            self.wrapped(op, cases)
+
+    def wrapped(self, op, cases):
+        ta, tb, tr = TYPES[op]
+        wide = [t if t != "i8" else "i16" for t in (ta, tb)]
+        params, args = [], []
+        body = []
+        for name, t, w in [("a", ta, wide[0]), ("b", tb, wide[1])]:
+            params.append("%s %%%s" % (w, name))
+            if t == "i8":
+                body.append("  %%%s8 = trunc i16 %%%s to i8" % (name, name))
+                args.append("i8 %%%s8" % name)
+            else:
+                args.append("%s %%%s" % (t, name))
+        self.funcs.append(
+            "define %s @%s_w(%s) noinline {\n%s\n"
+            "  %%r = call %s @llvm.rl78.%s(%s)\n  ret %s %%r\n}\n" % (
+                tr, op, ", ".join(params), "\n".join(body), tr, op,
+                ", ".join(args), tr))
+        junk = lambda v, t: v | 0xA500 if t == "i8" else v
+        va = self.volatile_table(op + "_wa", wide[0],
+                                 [junk(a, ta) for a, _ in cases])
+        vb = self.volatile_table(op + "_wb", wide[1],
+                                 [junk(b, tb) for _, b in cases])
+        for (a, b), x, y in zip(cases, va, vb):
+            r = self.t()
+            self.main.append("  %s = call %s @%s_w(%s %s, %s %s)" % (
+                r, tr, op, wide[0], x, wide[1], y))
+            self.puts("%s.w %s %s: " % (op, hexw(a, ta), hexw(b, tb)))
+            self.print_value(r, tr)
+            self.newline()
+            self.out.append("%s.w %s %s: %s" % (
+                op, hexw(a, ta), hexw(b, tb), hexw(compute(op, a, b), tr)))
 
     def text(self):
         head = """\

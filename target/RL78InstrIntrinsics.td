@@ -31,6 +31,15 @@ def RL78xor1cy : SDNode<"RL78ISD::XOR1CY", SDT_RL78GetBit,
 def RL78not1cy : SDNode<"RL78ISD::NOT1CY", SDTNone,
                         [SDNPInGlue, SDNPOutGlue]>;
 
+// A byte read only for its bit, or written back where it was read, is
+// reached through the address in a register pair.
+let AddedComplexity = 10 in {
+def : Pat<(RL78getbit (i8 (plainload ADDRrp:$a)), timm:$b),
+          (MOV1_cy_memr ADDRrp:$a, timm:$b)>;
+def : Pat<(plainstore (RL78putbit (i8 (plainload ADDRrp:$a)), timm:$b),
+                      ADDRrp:$a),
+          (MOV1_memr_cy ADDRrp:$a, timm:$b)>;
+}
 def : Pat<(RL78getbit i8:$x, timm:$b), (MOV1_cy_r $x, timm:$b)>;
 def : Pat<(RL78putbit i8:$x, timm:$b), (MOV1_r_cy $x, timm:$b)>;
 def : Pat<(RL78and1cy i8:$x, timm:$b), (AND1_cy_r $x, timm:$b)>;
