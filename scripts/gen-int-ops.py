@@ -136,7 +136,7 @@ def cmp_constants(w):
 
 # ---------------------------------------------------------------------------
 # Semantics on the host: each takes unsigned operands of width w and gives the
-# unsigned result (or None when the operation is undefined and skipped).
+# unsigned result; div_defined tells the division pairs that are skipped.
 
 def sdiv(a, b, w):
     sa, sb = signed(a, w), signed(b, w)
@@ -170,7 +170,7 @@ def compare_mask(a, b, w):
     return sum(1 << k for k, p in enumerate(PREDICATES) if compare(p, a, b, w))
 
 
-def div_defined(b, a, w, signed_op):
+def div_defined(a, b, w, signed_op):
     return b != 0 and not (signed_op and a == smin(w) and b == mask(w))
 
 
@@ -209,26 +209,14 @@ def binary_ops(w=16):
                      "%r = select i1 %c, T %b, T %a"],
                     "w", lambda a, b, w: b if a >= b else a, "plain")
     m["sel.ne"] = (["%c = icmp ne T %a, %b",
-                    "%r = select i1 %c, T %a, T %d".replace(
-                        "%d", str(SEL_CONST))],
+                    "%%r = select i1 %%c, T %%a, T %d" % SEL_CONST],
                    "w", lambda a, b, w: a if a != b else SEL_CONST, "plain")
     m["sel.sgt"] = (["%c = icmp sgt T %b, %a", "%x = xor T %a, %b",
                      "%r = select i1 %c, T %x, T 0"], "w",
                     lambda a, b, w: a ^ b if signed(b, w) > signed(a, w)
                     else 0,
                     "plain")
-    # The ten predicates as a mask, each bit from a zext of the compare.
-    body = []
-    for k, p in enumerate(PREDICATES):
-        body += ["%%c%d = icmp %s T %%a, %%b" % (k, p),
-                 "%%z%d = zext i1 %%c%d to i16" % (k, k),
-                 "%%s%d = shl i16 %%z%d, %d" % (k, k, k)]
-    acc = "%s0"
-    for k in range(1, len(PREDICATES)):
-        body.append("%%o%d = or i16 %s, %%s%d" % (k, acc, k))
-        acc = "%%o%d" % k
-    body.append("%%r = or i16 %s, 0" % acc)
-    m["cmp"] = (body, 16, compare_mask, "plain")
+    m["cmp"] = (zext_mask_body("%b"), 16, compare_mask, "plain")
     # The same mask from conditional branches.
     m["cmp.br"] = (branch_mask_body("%b"), 16, compare_mask, "plain")
     # Widening multiplies of the low halves, signed and unsigned, in a function
@@ -329,6 +317,21 @@ def mix(a, b, w):
     return (s11 + s2 - s4) & m
 
 
+def zext_mask_body(rhs):
+    """A compare mask of %a against rhs (bit k for PREDICATES[k]) made of
+    zero-extended compares."""
+    body = []
+    for k, p in enumerate(PREDICATES):
+        body += ["%%c%d = icmp %s T %%a, %s" % (k, p, rhs),
+                 "%%z%d = zext i1 %%c%d to i16" % (k, k),
+                 "%%s%d = shl i16 %%z%d, %d" % (k, k, k)]
+    acc = "%s0"
+    for k in range(1, len(PREDICATES)):
+        body.append("%%o%d = or i16 %s, %%s%d" % (k, acc, k))
+        acc = "%%o%d" % k
+    return body + ["%%r = or i16 %s, 0" % acc]
+
+
 def branch_mask_body(rhs, first="entry"):
     """A compare mask of %a against rhs made of conditional branches; first
     is the block the code starts in."""
@@ -406,19 +409,9 @@ def const_line_ops(w):
         consts(op + ".c", op, div_constants(w, False), bops[op][2])
     for op in ["sdiv", "srem"]:
         consts(op + ".c", op, div_constants(w, True), bops[op][2])
-    ops["cmp.c"] = [
-        (["%%c%d = icmp %s T %%a, %d" % (k, p, signed(c, w))
-          for k, p in enumerate(PREDICATES)] +
-         ["%%z%d = zext i1 %%c%d to i16" % (k, k)
-          for k in range(len(PREDICATES))] +
-         ["%%s%d = shl i16 %%z%d, %d" % (k, k, k)
-          for k in range(len(PREDICATES))] +
-         ["%o1 = or i16 %s0, %s1"] +
-         ["%%o%d = or i16 %%o%d, %%s%d" % (k, k - 1, k)
-          for k in range(2, len(PREDICATES))] +
-         ["%%r = or i16 %%o%d, 0" % (len(PREDICATES) - 1)], 16,
-         (lambda c: lambda a: compare_mask(a, c, w))(c))
-        for c in cmp_constants(w)]
+    ops["cmp.c"] = [(zext_mask_body(str(signed(c, w))), 16,
+                     (lambda c: lambda a: compare_mask(a, c, w))(c))
+                    for c in cmp_constants(w)]
     # (Each entry starts in a block of its own, the phis' first predecessor.)
     ops["cmp.c.br"] = [
         (["br label %start", "start:"] +
@@ -585,7 +578,7 @@ class Program:
                 res = []
                 for b in right[1]:
                     if kind in ("udiv", "sdiv") and not div_defined(
-                            b, a, w, kind == "sdiv"):
+                            a, b, w, kind == "sdiv"):
                         continue
                     res.append(self.hex(fn(a, b, w), self.res_width(rw)))
                 self.expected.append(self.label(name, tag, i) + "".join(res))
