@@ -18,8 +18,9 @@ table operands are not constants the compiler could fold:
     branches), half x half -> full widening multiplies, quotient and
     remainder of the same operands, llvm.umul/smul.with.overflow, compare
     results extended to the width, the operands passed on after a byte and
-    after a word argument, a global read and written, and an expression of
-    many operators whose values live across a call;
+    after a word argument, operands and result in locals passed by address,
+    a global read and written, and an expression of many operators whose
+    values live across a call;
   - counts: shifts and rotates by every count 0..width-1 held in a register:
     shl, lshr, ashr, llvm.fshl and llvm.fshr with both operands the same,
     the shift-or rotate idiom (x << n) | (x >> (-n & (width-1))), bit
@@ -258,6 +259,12 @@ def binary_ops(w=16):
     m["args"] = (["%x = call T @args.i8.T(i8 90, T %a, T %b)",
                   "%y = call T @args.i16.T(i16 -4660, T %b, T %x)",
                   "%r = xor T %x, %y"], "w", args_result, "plain")
+    # The operands and the result in locals passed by address.
+    m["ptr"] = (["%pa = alloca T", "%pb = alloca T", "%pr = alloca T",
+                 "store T %a, ptr %pa", "store T %b, ptr %pb",
+                 "call void @ptrop.T(ptr %pr, ptr %pa, ptr %pb)",
+                 "%r = load T, ptr %pr"], "w",
+                lambda a, b, w: ((a - b) & mask(w)) ^ b, "plain")
     # A global read and written in between.
     m["mem"] = (["store volatile T %a, ptr @gm",
                  "%x = load volatile T, ptr @gm",
@@ -806,6 +813,16 @@ HELPERS = {
   %c = icmp eq i16 %k, -4660
   %r = select i1 %c, T %d, T %x
   ret T %r
+}
+""",
+    # *r = (*a - *b) ^ *b.
+    "ptrop": """define internal void @ptrop.T(ptr %r, ptr %a, ptr %b) noinline {
+  %x = load T, ptr %a
+  %y = load T, ptr %b
+  %d = sub T %x, %y
+  %e = xor T %d, %y
+  store T %e, ptr %r
+  ret void
 }
 """,
     # An identity the optimizers cannot see through.
