@@ -511,14 +511,15 @@ static void AnalyzeRL78CallOperands(CCState &State,
   }
 }
 
+/// A function returns one value: all the records are the parts of one
+/// group. (LLVM gives the records of a function's own return the argument
+/// index 0 and leaves that of a call's results unset, so they cannot be
+/// grouped by it.)
 template <typename ArgT>
 static void AnalyzeRL78ReturnOperands(CCState &State, ArrayRef<ArgT> Args) {
-  unsigned ValNo = 0;
-  for (const PartGroup &G : GroupArgumentParts(Args)) {
-    const ArgT &First = Args[G.First];
-    AllocateMultiPartReturn(ValNo, First.VT, First.Flags, State, G.Size);
-    ValNo += G.Size;
-  }
+  if (Args.empty())
+    return;
+  AllocateMultiPartReturn(0, Args[0].VT, Args[0].Flags, State, Args.size());
 }
 
 bool RL78TargetLowering::CanLowerReturn(
