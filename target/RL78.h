@@ -37,7 +37,9 @@ enum CondCode { C = 0, NC = 1, Z = 2, NZ = 3, H = 4, NH = 5 };
 } // namespace RL78CC
 
 class FunctionPass;
+struct MachineSchedContext;
 class PassRegistry;
+class ScheduleDAGInstrs;
 class RL78TargetMachine;
 
 FunctionPass *createRL78ISelDag(RL78TargetMachine &TM);
@@ -45,12 +47,17 @@ FunctionPass *createRL78CMPWithZeroElimPass();
 FunctionPass *createRL78InsertExchangeInstructionsPass();
 FunctionPass *createRL78BranchExpandPass();
 FunctionPass *createRL78InstructionSpecializationPass();
+FunctionPass *createRL78ConstPropAndOpSwap();
+FunctionPass *createRL78SelectBTCLRPass();
+ScheduleDAGInstrs *createRL78PostMachineScheduler(MachineSchedContext *C);
 
 void initializeRL78DAGToDAGISelPass(PassRegistry &);
 void initializeRL78BranchExpandPassPass(PassRegistry &);
 void initializeRL78CMPWithZeroElimPassPass(PassRegistry &);
 void initializeRL78InsertExchangeInstructionsPassPass(PassRegistry &);
 void initializeRL78InstructionSpecializationPassPass(PassRegistry &);
+void initializeRL78ConstPropAndOpSwapPass(PassRegistry &);
+void initializeRL78SelectBTCLRPassPass(PassRegistry &);
 } // namespace llvm
 
 #endif // LLVM_LIB_TARGET_RL78_RL78_H

@@ -33,6 +33,8 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78Target() {
   initializeRL78CMPWithZeroElimPassPass(PR);
   initializeRL78InsertExchangeInstructionsPassPass(PR);
   initializeRL78InstructionSpecializationPassPass(PR);
+  initializeRL78ConstPropAndOpSwapPass(PR);
+  initializeRL78SelectBTCLRPassPass(PR);
 }
 
 // Little-endian; "o" mangling; 16-bit near pointers in address space 0 and
@@ -100,6 +102,10 @@ public:
     return getTM<RL78TargetMachine>();
   }
 
+  ScheduleDAGInstrs *
+  createPostMachineScheduler(MachineSchedContext *C) const override {
+    return createRL78PostMachineScheduler(C);
+  }
   void addIRPasses() override;
   bool addInstSelector() override;
   bool addPreISel() override;
@@ -145,6 +151,7 @@ bool RL78PassConfig::addPreISel() {
 void RL78PassConfig::addPreRegAlloc() {
   if (getOptLevel() == CodeGenOpt::None)
     return;
+  addPass(createRL78ConstPropAndOpSwap());
   addPass(&ProcessImplicitDefsID);
   addPass(&LiveVariablesID);
   addPass(&ProcessImplicitDefsID);
@@ -160,6 +167,7 @@ void RL78PassConfig::addPreEmitPass() {
   addPass(createRL78InsertExchangeInstructionsPass());
   addPass(&MachineCopyPropagationID);
   addPass(createRL78BranchExpandPass());
+  addPass(createRL78SelectBTCLRPass());
   addPass(createRL78CMPWithZeroElimPass());
   addPass(createRL78InstructionSpecializationPass());
 }
