@@ -7,10 +7,52 @@
 //===----------------------------------------------------------------------===//
 
 #include "RL78TargetObjectFile.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/GlobalVariable.h"
 
 using namespace llvm;
 
 void RL78ELFTargetObjectFile::Initialize(MCContext &Ctx,
                                          const TargetMachine &TM) {
+  // The ELF initialisation also sets up .init_array or .ctors from the
+  // target options.
   TargetLoweringObjectFileELF::Initialize(Ctx, TM);
+}
+
+static bool hasVariableAttribute(const GlobalObject *GO, StringRef Name) {
+  const auto *GV = dyn_cast_or_null<GlobalVariable>(GO);
+  return GV && GV->hasAttribute(Name);
+}
+
+StringRef RL78ELFTargetObjectFile::getSectionPrefixForGlobal(
+    SectionKind Kind, const GlobalObject *GO) const {
+  bool Far = GO && GO->getAddressSpace() == 1;
+
+  if (Kind.isText())
+    return Far ? ".textf" : ".text";
+
+  // Read-only data keeps to flash whatever the attributes say; far read-only
+  // data without the alternative naming is ".frodata" rather than
+  // ".rodataf". The only read-only data placed for a function is its jump
+  // table, which the code reads through a near address whatever the
+  // function's own address space.
+  if (Kind.isReadOnly()) {
+    if (isa_and_nonnull<Function>(GO))
+      Far = false;
+    if (hasVariableAttribute(GO, "use-const-naming"))
+      return Far ? ".constf" : ".const";
+    return Far ? ".frodata" : ".rodata";
+  }
+
+  // The short direct area is near whatever the address space. Everything
+  // that has contents goes to .sdata, which is initialised from flash; only
+  // zero-initialised data may go to .sbss, which is merely cleared.
+  if (hasVariableAttribute(GO, "saddr"))
+    return Kind.isBSS() || Kind.isThreadBSS() ? ".sbss" : ".sdata";
+
+  if (Kind.isBSS())
+    return Far ? ".bssf" : ".bss";
+  if (Kind.isData())
+    return Far ? ".dataf" : ".data";
+  return ".data.rel.ro";
 }

@@ -14,9 +14,16 @@
 
 namespace llvm {
 
+/// ELF object-file lowering for RL78: LLVM's ELF behaviour, except that the
+/// sections of code and data are named after the address space of the
+/// global (near or far) and the "saddr" and "use-const-naming" attributes of
+/// global variables.
 class RL78ELFTargetObjectFile : public TargetLoweringObjectFileELF {
 public:
   void Initialize(MCContext &Ctx, const TargetMachine &TM) override;
+
+  StringRef getSectionPrefixForGlobal(SectionKind Kind,
+                                      const GlobalObject *GO) const override;
 
   unsigned getTextSectionAlignment() const override {
     return RL78MCObjectFileInfo::TextSectionAlignment;
