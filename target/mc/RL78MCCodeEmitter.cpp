@@ -345,6 +345,18 @@ private:
     putByte(Offset, V);
     putByte(Offset + 1, V >> 8);
   }
+  // The 16-bit displacement of word[B], word[C] and word[BC]. The sum of
+  // base and displacement wraps at 16 bits, so a negative displacement is
+  // the same as its 16-bit two's complement.
+  void disp16(unsigned OpNo, unsigned Offset, unsigned Kind) {
+    const MCOperand &Op = getOp(OpNo);
+    if (Op.isImm() && Op.getImm() < 0 && Op.getImm() >= -32768) {
+      putByte(Offset, Op.getImm());
+      putByte(Offset + 1, Op.getImm() >> 8);
+      return;
+    }
+    field16(OpNo, Offset, Kind);
+  }
   void field20(unsigned OpNo, unsigned Offset, unsigned Kind) {
     uint64_t V = getTargetOpValue(OpNo, Offset, Kind);
     putByte(Offset, V);
@@ -863,7 +875,7 @@ void InstEncoder::encodeIndirect(unsigned BaseOp, unsigned DispOp, bool Es,
            : Base == RL78::R3 ? Ops[1]
                               : Ops[2],
            0, 0});
-    field16(DispOp, P + 1, WordKind);
+    disp16(DispOp, P + 1, WordKind);
     return;
   case RL78::RP4:
   case RL78::RP6: {
@@ -904,8 +916,8 @@ void InstEncoder::encodeStoreImm(bool Es) {
   case RL78::R3:
   case RL78::RP2:
     Start(Base == RL78::R2 ? 0x38 : Base == RL78::R3 ? 0x19 : 0x39, 4);
-    field16(P + 1, P + 1,
-            Es ? RL78::fixup_RL78_DIR20U_16 : RL78::fixup_RL78_DIR16U_RAM);
+    disp16(P + 1, P + 1,
+           Es ? RL78::fixup_RL78_DIR20U_16 : RL78::fixup_RL78_DIR16U_RAM);
     field8(P + 2, P + 3, RL78::fixup_RL78_DIR8U);
     return;
   default:
