@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Code size and cycle count of llc's output on a corpus of firmware-style
+programs, run on rl78-sim.
+
+  bench-code.py [--opt=-Os,-O2] [--mcpu=RL78_S3] [--programs=NAME,...]
+                [--llc=LLC] [--compare=OTHER_LLC] [--json=FILE]
+                [--baseline=FILE] [--functions] [-j N]
+  bench-code.py --regenerate
+
+The corpus is bench/*.ll of the checkout: checksums, sorting, string
+handling, Q15 filters, a protocol state machine, a bytecode interpreter,
+device-register bit handling, ring buffers, debouncing with software timers,
+base64 and hex formatting, fixed-point mathematics and bit packing. Each
+program prints its results through putchar; bench/NAME.expected holds the
+output that the same C source (bench/NAME.c) gives when built natively for
+the host, and every run is checked against it.
+
+Each program is compiled, linked and run the way scripts/run-ir does it, for
+every optimisation level and core asked for. The size reported is the sum of
+the executable sections of the program's own object file (the start-up code,
+the host I/O and the runtime library are not counted); the cycles are
+rl78-sim's clock count for the whole run, start-up included. A run whose
+output or exit status differs from the expected one is reported as FAIL and
+makes the script exit with status 1.
+
+--compare=OTHER_LLC measures a second llc (for example one built with a pass
+switched off) on the same programs and prints the differences;
+--json=FILE saves the results and --baseline=FILE compares against results
+saved earlier. --functions adds the size of every function.
+
+--regenerate rewrites bench/NAME.ll from bench/NAME.c with clang for a 16-bit
+target (int and pointers of 16 bits, as on the RL78) at -O2 with inlining
+limited to functions marked inline, and bench/NAME.expected from a native
+build with gcc. Not a test; the lit test exec-bench-corpus.test checks the
+outputs on every core and level.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CORPUS = os.path.join(REPO, "bench")
+RUN_IR = os.path.join(REPO, "scripts", "run-ir")
+BIN = os.path.join(REPO, "build", "bin")
+RUNTIME = None
+
+
+def programs(names):
+    found = sorted(f[:-3] for f in os.listdir(CORPUS) if f.endswith(".ll"))
+    if not names:
+        return found
+    wanted = names.split(",")
+    for n in wanted:
+        if n not in found:
+            sys.exit("bench-code.py: no program %s in %s" % (n, CORPUS))
+    return wanted
+
+
+def tools_dir(llc, work):
+    """A directory of tools that is BIN with llc replaced by `llc`."""
+    if llc is None:
+        return BIN
+    d = os.path.join(work, "tools")
+    os.makedirs(d, exist_ok=True)
+    for t in os.listdir(BIN):
+        link = os.path.join(d, t)
+        if not os.path.exists(link):
+            os.symlink(os.path.abspath(llc) if t == "llc" else
+                       os.path.join(BIN, t), link)
+    return d
+
+
+def executable_sections(obj):
+    """Bytes of the sections with the executable flag in an object file."""
+    out = subprocess.run([os.path.join(BIN, "llvm-readelf"), "-S", "-W", obj],
+                         stdout=subprocess.PIPE, check=True,
+                         universal_newlines=True).stdout
+    total = 0
+    for line in out.splitlines():
+        # [Nr] Name Type Address Off Size ES Flg ...
+        m = re.match(r"\s*\[\s*\d+\]\s+(\S+)\s+(\S+)\s+[0-9a-f]+\s+[0-9a-f]+"
+                     r"\s+([0-9a-f]+)\s+[0-9a-f]+\s+([A-Za-z]*)", line)
+        if m and "X" in m.group(4):
+            total += int(m.group(3), 16)
+    return total
+
+
+def function_sizes(obj):
+    out = subprocess.run([os.path.join(BIN, "llvm-readelf"), "-s", "-W", obj],
+                         stdout=subprocess.PIPE, check=True,
+                         universal_newlines=True).stdout
+    sizes = {}
+    for line in out.splitlines():
+        f = line.split()
+        if len(f) >= 8 and f[3] == "FUNC":
+            sizes[f[7]] = int(f[2], 0)
+    return sizes
+
+
+def measure(name, opt, cpu, tools, work, want_functions):
+    """Compiles, links and runs one program; returns a result record."""
+    keep = os.path.join(work, "%s%s.%s" % (name, opt, cpu))
+    r = subprocess.run(
+        [sys.executable, RUN_IR, opt, "-mcpu=" + cpu, "--tools=" + tools,
+         "--keep=" + keep, "--sim-arg=--cycles"] +
+        (["--runtime=" + RUNTIME] if RUNTIME else []) +
+        [os.path.join(CORPUS, name + ".ll")],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        universal_newlines=True)
+    with open(os.path.join(CORPUS, name + ".expected")) as f:
+        expected = f.read()
+    res = {"program": name, "opt": opt, "cpu": cpu, "status": r.returncode,
+           "ok": r.returncode == 0 and r.stdout == expected}
+    m = re.search(r"^cycles: (\d+)", r.stderr, re.M)
+    res["cycles"] = int(m.group(1)) if m else None
+    m = re.search(r"^instructions: (\d+)", r.stderr, re.M)
+    res["instructions"] = int(m.group(1)) if m else None
+    obj = os.path.join(keep, "program.o")
+    res["text"] = executable_sections(obj) if os.path.exists(obj) else None
+    if want_functions and os.path.exists(obj):
+        res["functions"] = function_sizes(obj)
+    if not res["ok"]:
+        res["error"] = (r.stderr.strip().splitlines() or ["wrong output"])[-1]
+    return res
+
+
+def run_all(names, opts, cpus, llc, jobs, want_functions):
+    work = tempfile.mkdtemp(prefix="bench-code.")
+    try:
+        tools = tools_dir(llc, work)
+        jobs_list = [(n, o, c) for n in names for o in opts for c in cpus]
+        with concurrent.futures.ThreadPoolExecutor(jobs) as ex:
+            results = list(ex.map(
+                lambda a: measure(a[0], a[1], a[2], tools, work,
+                                  want_functions), jobs_list))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    return results
+
+
+def key(r):
+    return (r["program"], r["opt"], r["cpu"])
+
+
+def fmt(v):
+    return "-" if v is None else str(v)
+
+
+def delta(a, b):
+    if a is None or b is None:
+        return "-"
+    if a == 0:
+        return "%+d" % (b - a)
+    return "%+d (%+.1f%%)" % (b - a, 100.0 * (b - a) / a)
+
+
+def print_table(results, configs, other=None, other_label=None):
+    """One line per program and one column group per (opt, cpu)."""
+    names = []
+    for r in results:
+        if r["program"] not in names:
+            names.append(r["program"])
+    by_key = {key(r): r for r in results}
+    other_by_key = {key(r): r for r in other} if other else {}
+    head = "%-10s" % "program"
+    for o, c in configs:
+        label = "%s %s" % (o, c)
+        head += " | %-27s" % ("%s text/cycles" % label)
+        if other:
+            head += " | %-27s" % ("%s delta" % other_label)
+    print(head)
+    print("-" * len(head))
+    totals = {cfg: [0, 0, 0, 0] for cfg in configs}
+    for n in names:
+        line = "%-10s" % n
+        for o, c in configs:
+            r = by_key.get((n, o, c))
+            t = totals[(o, c)]
+            cell = "%6s %10s %s" % (fmt(r["text"]), fmt(r["cycles"]),
+                                   "ok" if r["ok"] else "FAIL")
+            t[0] += r["text"] or 0
+            t[1] += r["cycles"] or 0
+            line += " | %-27s" % cell
+            if other:
+                s = other_by_key.get((n, o, c))
+                if s is None:
+                    line += " | %-27s" % "-"
+                    continue
+                t[2] += s["text"] or 0
+                t[3] += s["cycles"] or 0
+                line += " | %-27s" % ("%+5d %+9d %s" % (
+                    (s["text"] or 0) - (r["text"] or 0),
+                    (s["cycles"] or 0) - (r["cycles"] or 0),
+                    "ok" if s["ok"] else "FAIL"))
+        print(line)
+    print("-" * len(head))
+    for o, c in configs:
+        t = totals[(o, c)]
+        print("total %s %s: text %d bytes, %d cycles" % (o, c, t[0], t[1]))
+        if other:
+            print("  %s: text %d bytes %s, %d cycles %s" % (
+                other_label, t[2], delta(t[0], t[2]), t[3],
+                delta(t[1], t[3])))
+
+
+def print_functions(results):
+    for r in results:
+        if "functions" not in r:
+            continue
+        print("%s %s %s:" % (r["program"], r["opt"], r["cpu"]))
+        for f, s in sorted(r["functions"].items(), key=lambda x: -x[1]):
+            print("  %6d %s" % (s, f))
+
+
+def regenerate():
+    """Rewrites bench/*.ll and bench/*.expected from bench/*.c."""
+    for src in sorted(f for f in os.listdir(CORPUS) if f.endswith(".c")):
+        name = src[:-2]
+        path = os.path.join(CORPUS, src)
+        # MSP430 has the RL78's integer and pointer sizes; only its data
+        # layout and triple lines are replaced.
+        ir = subprocess.run(
+            ["clang", "--target=msp430", "-O2", "-ffreestanding",
+             "-fno-inline-functions", "-S", "-emit-llvm", path, "-o", "-"],
+            universal_newlines=True,
+            stdout=subprocess.PIPE, check=True).stdout
+        # Written by an older clang; opt-16 rewrites it in today's syntax.
+        ir = subprocess.run(["opt-16", "-S"], input=ir,
+                            stdout=subprocess.PIPE, check=True,
+                            universal_newlines=True).stdout
+        out = []
+        for line in ir.splitlines():
+            if line.startswith("; ModuleID") or \
+               line.startswith("target datalayout"):
+                continue
+            if line.startswith("target triple"):
+                line = 'target triple = "rl78"'
+            if line.startswith("source_filename"):
+                line = 'source_filename = "%s"' % src
+            out.append(line)
+        header = ("; Generated from %s by scripts/bench-code.py --regenerate;"
+                  " do not edit.\n" % src)
+        with open(os.path.join(CORPUS, name + ".ll"), "w") as f:
+            f.write(header + "\n".join(out) + "\n")
+        with tempfile.TemporaryDirectory() as d:
+            exe = os.path.join(d, name)
+            subprocess.run(["gcc", "-O1", "-o", exe, path], check=True)
+            r = subprocess.run([exe], stdout=subprocess.PIPE, check=True)
+        with open(os.path.join(CORPUS, name + ".expected"), "wb") as f:
+            f.write(r.stdout)
+        print("%s: %d lines of IR, %d bytes of output" %
+              (name, len(out), len(r.stdout)))
+
+
+def main():
+    global BIN, RUNTIME
+    p = argparse.ArgumentParser(
+        description=__doc__.split("\n\n")[0],
+        formatter_class=argparse.RawDescriptionHelpFormatter,
+        epilog="\n\n".join(__doc__.split("\n\n")[1:]))
+    p.add_argument("--opt", default="-Os,-O2",
+                   help="comma-separated optimisation levels "
+                   "(default: %(default)s)")
+    p.add_argument("--mcpu", default="RL78_S3",
+                   help="comma-separated cores (default: %(default)s)")
+    p.add_argument("--programs", help="comma-separated program names "
+                   "(default: all of bench/*.ll)")
+    p.add_argument("--llc", help="the llc to measure (default: build/bin/llc)")
+    p.add_argument("--compare", metavar="OTHER_LLC",
+                   help="also measure OTHER_LLC and print the differences")
+    p.add_argument("--json", metavar="FILE", help="write the results to FILE")
+    p.add_argument("--baseline", metavar="FILE",
+                   help="print the differences to results saved by --json")
+    p.add_argument("--functions", action="store_true",
+                   help="also print the size of each function")
+    p.add_argument("--tools", help="directory of llc, llvm-readelf, ld.lld "
+                   "and rl78-sim (default: %s)" % BIN)
+    p.add_argument("--runtime", help="directory of the start-up files and "
+                   "runtime library of each core (default: run-ir's)")
+    p.add_argument("-j", type=int, default=2, help="parallel runs "
+                   "(default: %(default)s)")
+    p.add_argument("--regenerate", action="store_true",
+                   help="rewrite bench/*.ll and bench/*.expected from "
+                   "bench/*.c (needs clang, opt-16 and gcc)")
+    args = p.parse_args()
+    BIN = args.tools or BIN
+    RUNTIME = args.runtime
+    if args.regenerate:
+        regenerate()
+        return 0
+    names = programs(args.programs)
+    opts, cpus = args.opt.split(","), args.mcpu.split(",")
+    configs = [(o, c) for o in opts for c in cpus]
+    results = run_all(names, opts, cpus, args.llc, args.j, args.functions)
+    other, label = None, None
+    if args.compare:
+        other = run_all(names, opts, cpus, args.compare, args.j,
+                        args.functions)
+        label = "other"
+    elif args.baseline:
+        with open(args.baseline) as f:
+            # The baseline is the reference; this run is the other one.
+            other, results = results, json.load(f)["results"]
+        label = "this run"
+    print_table(results, configs, other, label)
+    if args.functions:
+        print_functions(results + (other or []))
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump({"llc": args.llc or os.path.join(BIN, "llc"),
+                       "results": results}, f, indent=1)
+    failed = [r for r in results + (other or []) if not r["ok"]]
+    for r in failed:
+        print("FAIL %s %s %s: status %d: %s" % (
+            r["program"], r["opt"], r["cpu"], r["status"], r.get("error")))
+    print("%d runs of %d programs, %d wrong" % (
+        len(results + (other or [])), len(names), len(failed)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
