@@ -2271,7 +2271,8 @@ def BTCLR_esmemr : RL78Inst<(outs),
                             4, "btclr $mem$bit, $dst">;
 }
 
-let hasSideEffects = 1, usesCustomInserter = 1 in {
+let isTerminator = 1, isBranch = 1, hasSideEffects = 1,
+    usesCustomInserter = 1 in {
 def BTCLR_memr : RL78Inst<(outs),
                           (ins rel8:$dst, anyimm:$imm, memr:$ptr, bitno:$bit),
                           3, "btclr [$ptr]$bit, $dst">;
