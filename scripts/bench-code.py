@@ -104,6 +104,149 @@ def function_sizes(obj):
     return sizes
 
 
+# Sequences that a careful assembly programmer would not write, found in the
+# disassembly of each program: name -> (matcher over a window of
+# instructions, bytes that a better sequence saves). An instruction is
+# (size, mnemonic, operands, address).
+def _sk_br(w):
+    """A skip over BR $!addr16 where a short conditional branch reaches."""
+    a, b = w[0], w[1]
+    if not a[1].startswith("sk") or b[1] != "br" or not b[2].startswith("$!"):
+        return 0
+    m = re.match(r"\$!(?:0x)?([0-9a-f]+)$", b[2])
+    if not m:
+        return 0
+    disp = int(m.group(1), 16)
+    disp = disp - 0x10000 if disp >= 0x8000 else disp
+    target = b[3] + b[0] + disp
+    # BH and BNH take 3 bytes, the others 2.
+    short = 3 if a[1] in ("skh", "sknh") else 2
+    return a[0] + b[0] - short if -128 <= target - (a[3] + short) <= 127 \
+        else 0
+
+
+def _reg_copy_back(w):
+    """A copy whose reverse follows at once: the second copy is redundant."""
+    a, b = w[0], w[1]
+    if a[1] != b[1] or a[1] not in ("mov", "movw"):
+        return 0
+    x, y = a[2].split(", "), b[2].split(", ")
+    regs = ("a", "x", "b", "c", "d", "e", "h", "l", "ax", "bc", "de", "hl")
+    if len(x) == 2 and len(y) == 2 and x == y[::-1] and x[0] in regs and \
+            x[1] in regs:
+        return b[0]
+    return 0
+
+
+def _spill_reload(w):
+    """A store of AX to a stack slot and a load of the same slot after it."""
+    a, b = w[0], w[1]
+    m1 = re.match(r"\[sp\+(\d+)\], ax$", a[2])
+    m2 = re.match(r"ax, \[sp\+(\d+)\]$", b[2])
+    return b[0] if a[1] == b[1] == "movw" and m1 and m2 and \
+        m1.group(1) == m2.group(1) else 0
+
+
+def _xch_mov_xch(w):
+    """XCH A,r; MOV A,s; XCH A,r to copy s to r keeping A, when the next
+    instruction overwrites A anyway (MOV A,s; MOV r,A is enough)."""
+    if len(w) < 4:
+        return 0
+    a, b, c, d = w[:4]
+    if not (a[1] == c[1] == "xch" and a[2] == c[2] and b[1] == "mov" and
+            b[2].startswith("a, ")):
+        return 0
+    kills_a = (d[1] in ("clrb", "oneb") and d[2] == "a") or \
+        (d[1] in ("clrw", "onew") and d[2] == "ax") or \
+        (d[1] == "mov" and d[2].startswith("a, ") and
+         not re.search(r"\ba\b", d[2][3:])) or \
+        (d[1] == "movw" and d[2].startswith("ax, ") and
+         not re.search(r"\bax?\b", d[2][4:]))
+    return a[0] + b[0] + c[0] - 2 if kills_a else 0
+
+
+def _cmp0_after_op(w):
+    """CMP0 r right after an 8-bit operation that set Z from r."""
+    a, b = w[0], w[1]
+    if b[1] != "cmp0" or a[1] not in ("inc", "dec", "and", "or", "xor",
+                                       "add", "sub"):
+        return 0
+    return b[0] if a[2].split(",")[0] == b[2] else 0
+
+
+def _bit_rmw(w):
+    """MOV A,!x; SET1/CLR1 A.n; MOV !x,A instead of SET1/CLR1 !x.n."""
+    if len(w) < 3:
+        return 0
+    a, b, c = w[:3]
+    if a[1] == "mov" and a[2].startswith("a, !") and \
+            b[1] in ("set1", "clr1") and b[2].startswith("a.") and \
+            c[1] == "mov" and c[2] == a[2][3:] + ", a":
+        return a[0] + b[0] + c[0] - 4
+    return 0
+
+
+PATTERNS = [
+    ("skip over BR $!addr16 that a short Bcc reaches", _sk_br),
+    ("register copy straight back (mov r,a; mov a,r)", _reg_copy_back),
+    ("store to a stack slot, then reload of it into AX", _spill_reload),
+    ("xch a,r; mov a,s; xch a,r with A dead after", _xch_mov_xch),
+    ("cmp0 r after an 8-bit operation on r", _cmp0_after_op),
+    ("bit set/clear of a global through A", _bit_rmw),
+]
+
+
+def scan_patterns(obj):
+    """Pattern name -> [count, bytes, first example] for one object."""
+    out = subprocess.run([os.path.join(BIN, "llvm-objdump"), "-d", obj],
+                         stdout=subprocess.PIPE, check=True,
+                         universal_newlines=True).stdout
+    found = {}
+    func, insts = None, []
+
+    def flush():
+        for i in range(len(insts) - 1):
+            w = insts[i:i + 4]
+            for name, match in PATTERNS:
+                saved = match(w)
+                if saved:
+                    f = found.setdefault(name, [0, 0, None])
+                    f[0] += 1
+                    f[1] += saved
+                    f[2] = f[2] or "%s: %s" % (func, "; ".join(
+                        "%s %s" % (x[1], x[2]) for x in w[:4]))
+        insts.clear()
+
+    for line in out.splitlines():
+        m = re.match(r"^[0-9a-f]+ <(\S+)>:", line)
+        if m:
+            flush()
+            func = m.group(1)
+            continue
+        m = re.match(r"^\s+([0-9a-f]+):\s+((?:[0-9a-f]{2} )+)\s*\t(\S+)\s*"
+                     r"([^;]*)", line)
+        if m:
+            insts.append((len(m.group(2).split()), m.group(3),
+                          m.group(4).strip(), int(m.group(1), 16)))
+    flush()
+    return found
+
+
+def print_patterns(results):
+    total = {}
+    for r in results:
+        for name, (n, saved, ex) in r.get("patterns", {}).items():
+            t = total.setdefault((r["opt"], r["cpu"], name),
+                                 [0, 0, "%s %s" % (r["program"], ex)])
+            t[0] += n
+            t[1] += saved
+    print("\nsequences a careful programmer would not write "
+          "(count, bytes saved by the better sequence):")
+    for (opt, cpu, name), (n, saved, ex) in sorted(total.items()):
+        print("  %s %s: %4d %5d  %s\n      e.g. %s" % (opt, cpu, n, saved,
+                                                      name, ex))
+
+
 def measure(name, opt, cpu, tools, work, want_functions):
     """Compiles, links and runs one program; returns a result record."""
     keep = os.path.join(work, "%s%s.%s" % (name, opt, cpu))
@@ -126,6 +269,7 @@ def measure(name, opt, cpu, tools, work, want_functions):
     res["text"] = executable_sections(obj) if os.path.exists(obj) else None
     if want_functions and os.path.exists(obj):
         res["functions"] = function_sizes(obj)
+        res["patterns"] = scan_patterns(obj)
     if not res["ok"]:
         res["error"] = (r.stderr.strip().splitlines() or ["wrong output"])[-1]
     return res
@@ -279,7 +423,8 @@ def main():
     p.add_argument("--baseline", metavar="FILE",
                    help="print the differences to results saved by --json")
     p.add_argument("--functions", action="store_true",
-                   help="also print the size of each function")
+                   help="also print the size of each function and the "
+                   "wasteful instruction sequences found in the code")
     p.add_argument("--tools", help="directory of llc, llvm-readelf, ld.lld "
                    "and rl78-sim (default: %s)" % BIN)
     p.add_argument("--runtime", help="directory of the start-up files and "
@@ -312,6 +457,7 @@ def main():
     print_table(results, configs, other, label)
     if args.functions:
         print_functions(results + (other or []))
+        print_patterns(results)
     if args.json:
         with open(args.json, "w") as f:
             json.dump({"llc": args.llc or os.path.join(BIN, "llc"),
