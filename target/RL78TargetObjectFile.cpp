@@ -44,11 +44,19 @@ StringRef RL78ELFTargetObjectFile::getSectionPrefixForGlobal(
     return Far ? ".frodata" : ".rodata";
   }
 
+  // Thread-local data keeps LLVM's names: its sections carry the TLS flag,
+  // and a section shared with ordinary data would give that data TLS
+  // offsets for addresses.
+  if (Kind.isThreadData())
+    return ".tdata";
+  if (Kind.isThreadBSS())
+    return ".tbss";
+
   // The short direct area is near whatever the address space. Everything
   // that has contents goes to .sdata, which is initialised from flash; only
   // zero-initialised data may go to .sbss, which is merely cleared.
   if (hasVariableAttribute(GO, "saddr"))
-    return Kind.isBSS() || Kind.isThreadBSS() ? ".sbss" : ".sdata";
+    return Kind.isBSS() ? ".sbss" : ".sdata";
 
   if (Kind.isBSS())
     return Far ? ".bssf" : ".bss";
