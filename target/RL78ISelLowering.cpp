@@ -1147,8 +1147,12 @@ SDValue RL78TargetLowering::makeAddress(SDValue Op, SelectionDAG &DAG) const {
   EVT PtrVT = Op.getValueType();
   const GlobalValue *GV = N->getGlobal();
   SDValue Addr = DAG.getTargetGlobalAddress(GV, DL, PtrVT, N->getOffset());
+  // Only variables in RAM can be in the short direct area: a constant
+  // stays in flash and a common symbol is placed by the linker wherever
+  // it puts common symbols.
   if (const auto *Var = dyn_cast<GlobalVariable>(GV))
-    if (Var->hasAttribute("saddr"))
+    if (Var->hasAttribute("saddr") && !Var->isConstant() &&
+        !Var->hasCommonLinkage())
       return DAG.getNode(RL78ISD::LOW8, DL, PtrVT, Addr);
   return DAG.getNode(RL78ISD::LOW16, DL, PtrVT, Addr);
 }
