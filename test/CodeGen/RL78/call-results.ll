@@ -14,52 +14,51 @@ define i64 @sum(ptr %p, i64 %x, i32 %y) {
 ; CHECK-LABEL: sum:
 ; CHECK:         .cfi_startproc
 ; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    subw sp, #14
-; CHECK-NEXT:    .cfi_def_cfa_offset 18
+; CHECK-NEXT:    subw sp, #12
+; CHECK-NEXT:    .cfi_def_cfa_offset 16
 ; CHECK-NEXT:    movw [sp+4], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    onew ax
 ; CHECK-NEXT:    movw [sp+0], ax
 ; CHECK-NEXT:    call !_long_va
-; CHECK-NEXT:    movw [sp+10], ax ; 2-byte Folded Spill
-; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    movw [sp+8], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    movw ax, bc
+; CHECK-NEXT:    movw [sp+6], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw ax, #3
 ; CHECK-NEXT:    movw [sp+0], ax
 ; CHECK-NEXT:    clrw ax
-; CHECK-NEXT:    movw [sp+6], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw [sp+2], ax
 ; CHECK-NEXT:    movw ax, #2
 ; CHECK-NEXT:    call !_far_va
 ; CHECK-NEXT:    mov c, a
 ; CHECK-NEXT:    clrb b
-; CHECK-NEXT:    movw ax, [sp+10] ; 2-byte Folded Reload
-; CHECK-NEXT:    addw ax, de
-; CHECK-NEXT:    movw [sp+10], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw ax, [sp+8] ; 2-byte Folded Reload
+; CHECK-NEXT:    addw ax, de
+; CHECK-NEXT:    movw [sp+8], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    movw ax, [sp+6] ; 2-byte Folded Reload
 ; CHECK-NEXT:    ; kill: def $rp0 killed $rp0 def $r1 def $r0
 ; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    addc a, c
 ; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    addc a, b
 ; CHECK-NEXT:    xchw ax, bc
-; CHECK-NEXT:    movw [sp+12], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    movw [sp+10], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    xchw ax, bc
-; CHECK-NEXT:    movw [sp+8], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    movw [sp+6], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    call !_two_bytes
 ; CHECK-NEXT:    xchw ax, de
-; CHECK-NEXT:    movw ax, [sp+12] ; 2-byte Folded Reload
+; CHECK-NEXT:    movw ax, [sp+10] ; 2-byte Folded Reload
 ; CHECK-NEXT:    xchw ax, de
 ; CHECK-NEXT:    mov e, a
 ; CHECK-NEXT:    xch a, c
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    xch a, c
-; CHECK-NEXT:    movw ax, [sp+10] ; 2-byte Folded Reload
+; CHECK-NEXT:    movw ax, [sp+8] ; 2-byte Folded Reload
 ; CHECK-NEXT:    addw ax, de
 ; CHECK-NEXT:    xch a, b
 ; CHECK-NEXT:    mov a, d
 ; CHECK-NEXT:    xch a, b
 ; CHECK-NEXT:    movw hl, ax
-; CHECK-NEXT:    movw ax, [sp+8] ; 2-byte Folded Reload
+; CHECK-NEXT:    movw ax, [sp+6] ; 2-byte Folded Reload
 ; CHECK-NEXT:    ; kill: def $rp0 killed $rp0 def $r1 def $r0
 ; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    addc a, #0
@@ -83,10 +82,10 @@ define i64 @sum(ptr %p, i64 %x, i32 %y) {
 ; CHECK-NEXT:    movw [hl+2], ax
 ; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    movw [hl], ax
-; CHECK-NEXT:    movw ax, [sp+6] ; 2-byte Folded Reload
+; CHECK-NEXT:    clrw ax
 ; CHECK-NEXT:    movw [hl+6], ax
 ; CHECK-NEXT:    movw [hl+4], ax
-; CHECK-NEXT:    addw sp, #14
+; CHECK-NEXT:    addw sp, #12
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4
 ; CHECK-NEXT:    ret
   %a = call i32 (...) @long_va(i16 1)

@@ -149,12 +149,12 @@ define void @call_chars() {
 ; CHECK-NEXT:    push ax
 ; CHECK-NEXT:    .cfi_def_cfa_offset 6
 ; CHECK-NEXT:    mov [sp+0], #7
+; CHECK-NEXT:    oneb a
 ; CHECK-NEXT:    mov d, #6
 ; CHECK-NEXT:    mov e, #5
 ; CHECK-NEXT:    mov b, #4
 ; CHECK-NEXT:    mov c, #3
 ; CHECK-NEXT:    mov x, #2
-; CHECK-NEXT:    oneb a
 ; CHECK-NEXT:    call !_take7
 ; CHECK-NEXT:    addw sp, #2
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4

@@ -113,8 +113,9 @@ define ptr addrspace(1) @address_of_global() {
 ; CHECK-LABEL: address_of_global:
 ; CHECK:         .cfi_startproc
 ; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    movw de, #%lo16(_g)
+; CHECK-NEXT:    movw ax, #%lo16(_g)
 ; CHECK-NEXT:    movw ax, #%hi16(_g)
+; CHECK-NEXT:    movw de, #%lo16(_g)
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    ret
   ret ptr addrspace(1) @g

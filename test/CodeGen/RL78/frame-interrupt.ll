@@ -39,8 +39,8 @@ define void @isr_bank1() "interrupt"="0x106" {
 ; CHECK-NEXT:  ___vector6:
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    sel rb1
-; CHECK-NEXT:    movw bc, #3
 ; CHECK-NEXT:    movw ax, !_h
+; CHECK-NEXT:    movw bc, #3
 ; CHECK-NEXT:    mulhu ;ax, bc trunk to i16
 ; CHECK-NEXT:    movw !_h, ax
 ; CHECK-NEXT:    reti

@@ -159,7 +159,7 @@ define i32 @mulhu(i16 %a, i16 %b) {
 ; S1-NEXT:    movw [sp+0], ax
 ; S1-NEXT:    clrw ax
 ; S1-NEXT:    movw [sp+2], ax
-; S1-NEXT:    movw bc, ax
+; S1-NEXT:    clrw bc
 ; S1-NEXT:    movw ax, de
 ; S1-NEXT:    call !__COM_lmul
 ; S1-NEXT:    addw sp, #4
@@ -176,7 +176,7 @@ define i32 @mulhu(i16 %a, i16 %b) {
 ; S2-NEXT:    movw [sp+0], ax
 ; S2-NEXT:    clrw ax
 ; S2-NEXT:    movw [sp+2], ax
-; S2-NEXT:    movw bc, ax
+; S2-NEXT:    clrw bc
 ; S2-NEXT:    movw ax, de
 ; S2-NEXT:    call !__COM_lmul
 ; S2-NEXT:    addw sp, #4
