@@ -26,13 +26,24 @@ makes the script exit with status 1.
 --compare=OTHER_LLC measures a second llc (for example one built with a pass
 switched off) on the same programs and prints the differences;
 --json=FILE saves the results and --baseline=FILE compares against results
-saved earlier. --functions adds the size of every function.
+saved earlier. --functions adds the size of every function and counts
+instruction sequences that a careful assembly programmer would not write
+(a register copied straight back, a skip over a long branch that a short
+conditional branch would reach, an exchange pair around a move when A is dead
+afterwards, ...) with the bytes that the better sequence saves.
 
 --regenerate rewrites bench/NAME.ll from bench/NAME.c with clang for a 16-bit
 target (int and pointers of 16 bits, as on the RL78) at -O2 with inlining
 limited to functions marked inline, and bench/NAME.expected from a native
 build with gcc. Not a test; the lit test exec-bench-corpus.test checks the
 outputs on every core and level.
+
+Measured on RL78_S3 (text bytes / cycles, all twelve programs): -Os 20489 /
+3731223, -O2 21990 / 3546000. With one machine pass left out of the
+pipeline: constant propagation and operand swap +754 / +115335 at -Os and
++1108 / +80226 at -O2; compare-with-zero elimination (both runs) and BTCLR
+selection no change; instruction specialization +123 / +338247 at -Os (the
+machine outliner then finds other candidates) and no change at -O2.
 """
 
 import argparse
