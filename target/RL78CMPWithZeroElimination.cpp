@@ -62,9 +62,14 @@ static bool setsFlags(MachineInstr &MI) {
 
 /// Whether the zero flag that MI leaves reflects its whole result, the
 /// register in operand 0: the 8- and 16-bit additions, subtractions and
-/// logical operations. Shifts, rotates and bit moves only set CY.
+/// logical operations, and the 8-bit increment and decrement (INCW and DECW
+/// leave the flags alone). Shifts, rotates and bit moves only set CY.
 static bool setsZeroFromResult(unsigned Opcode) {
   switch (Opcode) {
+  case RL78::INC_r:
+  case RL78::INC_rr:
+  case RL78::DEC_r:
+  case RL78::DEC_rr:
   case RL78::ADD_A_imm:
   case RL78::ADD_r_abs16:
   case RL78::ADD_r_esaddr16:
