@@ -119,7 +119,7 @@ void RL78AsmPrinter::emitFunctionBodyStart() {
   MCSymbol *Vector =
       OutContext.getOrCreateSymbol("___vector" + Twine(unsigned(Value)));
   if (Vector->isDefined())
-    report_fatal_error("Redefintion");
+    report_fatal_error("Redefintion", /*GenCrashDiag=*/false);
   OutStreamer->emitLabel(Vector);
 }
 
@@ -162,7 +162,8 @@ void RL78AsmPrinter::printOperand(const MachineInstr *MI, unsigned OpNo,
     MO.print(O);
     break;
   default:
-    report_fatal_error("RL78: unsupported inline assembly operand");
+    report_fatal_error("RL78: unsupported inline assembly operand",
+                       /*GenCrashDiag=*/false);
   }
 
   if (Closed)

@@ -281,7 +281,8 @@ void RL78FrameLowering::emitPrologue(MachineFunction &MF,
 
     unsigned Bank = getSelectedBank(Value);
     if (Bank != 0 && STI.isRL78S1())
-      report_fatal_error("Bank selection is not supported for S1 core type");
+      report_fatal_error("Bank selection is not supported for S1 core type",
+                         /*GenCrashDiag=*/false);
 
     bool PushesPairs = Bank == 0 || STI.useAllRegisterBanks();
     unsigned Mask = getSavedRegisterMask(MF, PushesPairs, Locals != 0);

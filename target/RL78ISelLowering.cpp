@@ -619,7 +619,8 @@ RL78TargetLowering::LowerReturn(SDValue Chain, CallingConv::ID CallConv,
   CCState CCInfo(CallConv, IsVarArg, MF, RVLocs, *DAG.getContext());
   AnalyzeRL78ReturnOperands(CCInfo, ArrayRef<ISD::OutputArg>(Outs));
   if (RVLocs.size() != Outs.size())
-    report_fatal_error("RL78: return value does not fit the return registers");
+    report_fatal_error("RL78: return value does not fit the return registers",
+                       /*GenCrashDiag=*/false);
 
   SDValue Glue;
   SmallVector<SDValue, 8> RetOps(1, Chain);
@@ -875,7 +876,8 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
   CCState RetInfo(CallConv, IsVarArg, MF, RVLocs, *DAG.getContext());
   AnalyzeRL78ReturnOperands(RetInfo, ArrayRef<ISD::InputArg>(Ins));
   if (RVLocs.size() != Ins.size())
-    report_fatal_error("RL78: call result does not fit the return registers");
+    report_fatal_error("RL78: call result does not fit the return registers",
+                       /*GenCrashDiag=*/false);
   for (const CCValAssign &VA : RVLocs) {
     SDValue Val =
         DAG.getCopyFromReg(Chain, DL, VA.getLocReg(), VA.getLocVT(), Glue);
@@ -911,7 +913,8 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
     MachineFrameInfo &MFI = DAG.getMachineFunction().getFrameInfo();
     MFI.setFrameAddressIsTaken(true);
     if (Op.getConstantOperandVal(0) != 0)
-      report_fatal_error("RL78: frame addresses of callers are not available");
+      report_fatal_error("RL78: frame addresses of callers are not available",
+                         /*GenCrashDiag=*/false);
     const TargetRegisterInfo *TRI = Subtarget.getRegisterInfo();
     return DAG.getCopyFromReg(DAG.getEntryNode(), SDLoc(Op),
                               TRI->getFrameRegister(DAG.getMachineFunction()),
@@ -1199,7 +1202,8 @@ SDValue RL78TargetLowering::LowerGlobalTLSAddress(SDValue Op,
   if (DAG.getTarget().useEmulatedTLS())
     return LowerToTLSEmulatedModel(cast<GlobalAddressSDNode>(Op), DAG);
   report_fatal_error("RL78: thread-local variables need emulated TLS "
-                     "(-emulated-tls)");
+                     "(-emulated-tls)",
+                     /*GenCrashDiag=*/false);
 }
 
 SDValue RL78TargetLowering::LowerRETURNADDR(SDValue Op,
@@ -1210,7 +1214,8 @@ SDValue RL78TargetLowering::LowerRETURNADDR(SDValue Op,
   if (verifyReturnAddressArgumentIsConstant(Op, DAG))
     return SDValue();
   if (Op.getConstantOperandVal(0) != 0)
-    report_fatal_error("RL78: return addresses of callers are not available");
+    report_fatal_error("RL78: return addresses of callers are not available",
+                       /*GenCrashDiag=*/false);
   MFI.setFrameAddressIsTaken(true);
   int FI = MFI.CreateFixedObject(2, -2, /*IsImmutable=*/true);
   EVT PtrVT = getPointerTy(DAG.getDataLayout());
@@ -1587,7 +1592,8 @@ RL78TargetLowering::getRegisterByName(const char *RegName, LLT VT,
   if (Name.consume_front("R") && !Name.empty() && !Name.getAsInteger(10, N) &&
       N <= 31 && (Name.size() == 1 || Name[0] != '0'))
     return RL78::R0 + N;
-  report_fatal_error("Invalid register name global variable");
+  report_fatal_error("Invalid register name global variable",
+                     /*GenCrashDiag=*/false);
 }
 
 TargetLowering::ConstraintType
