@@ -9,7 +9,7 @@
 ; RUN: llvm-objdump -d -r %t.o | FileCheck --check-prefix=DIS %s
 ; RUN: llc -mtriple=rl78 %s -o - | llvm-mc -triple=rl78 -filetype=obj -o /dev/null
 ; RUN: sed -e 's/"0x116"/"20"/' %s > %t.dup.ll
-; RUN: not --crash llc -mtriple=rl78 %t.dup.ll -o /dev/null 2>&1 \
+; RUN: not llc -mtriple=rl78 %t.dup.ll -o /dev/null 2>&1 \
 ; RUN:   | FileCheck --check-prefix=DUP %s
 ; RUN: sed -e 's/"callt"//' %s | llc -mtriple=rl78 -o - \
 ; RUN:   | FileCheck --check-prefix=NOCALLT %s

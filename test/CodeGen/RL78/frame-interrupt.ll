@@ -5,7 +5,7 @@
 ;
 ; RUN: llc -mtriple=rl78 -O2 < %s | FileCheck %s
 ; RUN: sed -e 's/"interrupt"="0x106"/"interrupt"="0x106" "target-cpu"="RL78_S1"/' %s \
-; RUN:   | not --crash llc -mtriple=rl78 -O2 -o /dev/null 2>&1 \
+; RUN:   | not llc -mtriple=rl78 -O2 -o /dev/null 2>&1 \
 ; RUN:   | FileCheck --check-prefix=S1 %s
 ; S1: LLVM ERROR: Bank selection is not supported for S1 core type
 
