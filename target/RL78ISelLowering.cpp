@@ -960,26 +960,41 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
   }
 }
 
+/// Half I (0 low, 1 high) of the 32-bit value X.
+static SDValue getHalf(SDValue X, unsigned I, const SDLoc &DL,
+                       SelectionDAG &DAG) {
+  return DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i16, X,
+                     DAG.getIntPtrConstant(I, DL));
+}
+
+/// LOW16 of the 16-bit address of the global GA with the operand flag Flag
+/// (0 for a near address, MO_LOW16 for the low half of a far one).
+static SDValue getLow16(const GlobalAddressSDNode *GA, unsigned Flag,
+                        const SDLoc &DL, SelectionDAG &DAG) {
+  return DAG.getNode(RL78ISD::LOW16, DL, MVT::i16,
+                     DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
+                                                GA->getOffset(), Flag));
+}
+
+/// The far address of the global GA as HI16(%hi16, LOW16(%lo16)): an address
+/// operand, and the high half of the address value.
+static SDValue getFarHI16(const GlobalAddressSDNode *GA, SDValue Lo,
+                          const SDLoc &DL, SelectionDAG &DAG) {
+  SDValue Hi = DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
+                                          GA->getOffset(), RL78II::MO_HI16);
+  return DAG.getNode(RL78ISD::HI16, DL, MVT::i16, Hi, Lo);
+}
+
 /// The 16-bit value that stands for the 32-bit far address V of a load or
 /// store, or nothing when V is not a far address.
 static SDValue ReplaceOperand(SDValue V, SelectionDAG &DAG) {
   if (V.getValueType() != MVT::i32)
     return SDValue();
   SDLoc DL(V);
-  auto Half = [&](SDValue X, unsigned I) {
-    return DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i16, X,
-                       DAG.getIntPtrConstant(I, DL));
-  };
   switch (V.getOpcode()) {
   case ISD::GlobalAddress: {
     auto *GA = cast<GlobalAddressSDNode>(V);
-    SDValue Lo = DAG.getNode(
-        RL78ISD::LOW16, DL, MVT::i16,
-        DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
-                                   GA->getOffset(), RL78II::MO_LOW16));
-    SDValue Hi = DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
-                                            GA->getOffset(), RL78II::MO_HI16);
-    return DAG.getNode(RL78ISD::HI16, DL, MVT::i16, Hi, Lo);
+    return getFarHI16(GA, getLow16(GA, RL78II::MO_LOW16, DL, DAG), DL, DAG);
   }
   case ISD::UNDEF:
     return DAG.getUNDEF(MVT::i16);
@@ -991,14 +1006,16 @@ static SDValue ReplaceOperand(SDValue V, SelectionDAG &DAG) {
       // The offset stays within the 64-KiB window that ES selects.
       SDValue Base = V.getOperand(0);
       return DAG.getNode(
-          RL78ISD::HI16, DL, MVT::i16, Half(Base, 1), Half(Base, 0),
+          RL78ISD::HI16, DL, MVT::i16, getHalf(Base, 1, DL, DAG),
+          getHalf(Base, 0, DL, DAG),
           DAG.getConstant(C->getZExtValue() & 0xffff, DL, MVT::i16));
     }
     break;
   default:
     break;
   }
-  return DAG.getNode(RL78ISD::HI16, DL, MVT::i16, Half(V, 1), Half(V, 0));
+  return DAG.getNode(RL78ISD::HI16, DL, MVT::i16, getHalf(V, 1, DL, DAG),
+                     getHalf(V, 0, DL, DAG));
 }
 
 void RL78TargetLowering::LowerOperationWrapper(
@@ -1041,10 +1058,7 @@ void RL78TargetLowering::LowerOperationWrapper(
     // A far pointer made near keeps its low 16 bits.
     SDValue Src = N->getOperand(0);
     if (auto *GA = dyn_cast<GlobalAddressSDNode>(Src))
-      Results.push_back(DAG.getNode(
-          RL78ISD::LOW16, DL, MVT::i16,
-          DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
-                                     GA->getOffset())));
+      Results.push_back(getLow16(GA, 0, DL, DAG));
     else
       Results.push_back(DAG.getNode(ISD::TRUNCATE, DL, MVT::i16, Src));
     return;
@@ -1062,23 +1076,13 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
   // type legalizer takes apart again. Nodes not handled here take LLVM's
   // default expansion.
   SDLoc DL(N);
-  auto Half = [&](SDValue X, unsigned I) {
-    return DAG.getNode(ISD::EXTRACT_ELEMENT, DL, MVT::i16, X,
-                       DAG.getIntPtrConstant(I, DL));
-  };
+  auto Half = [&](SDValue X, unsigned I) { return getHalf(X, I, DL, DAG); };
   switch (N->getOpcode()) {
   case ISD::GlobalAddress: {
     auto *GA = cast<GlobalAddressSDNode>(N);
-    SDValue Lo = DAG.getNode(
-        RL78ISD::LOW16, DL, MVT::i16,
-        DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
-                                   GA->getOffset(), RL78II::MO_LOW16));
-    SDValue Hi = DAG.getNode(
-        RL78ISD::HI16, DL, MVT::i16,
-        DAG.getTargetGlobalAddress(GA->getGlobal(), DL, MVT::i16,
-                                   GA->getOffset(), RL78II::MO_HI16),
-        Lo);
-    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32, Lo, Hi));
+    SDValue Lo = getLow16(GA, RL78II::MO_LOW16, DL, DAG);
+    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32, Lo,
+                                  getFarHI16(GA, Lo, DL, DAG)));
     return;
   }
   case ISD::ADDRSPACECAST: {
@@ -1086,9 +1090,7 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
     SDValue Src = N->getOperand(0);
     SDValue Lo = Src;
     if (auto *GA = dyn_cast<GlobalAddressSDNode>(Src))
-      Lo = DAG.getNode(RL78ISD::LOW16, DL, MVT::i16,
-                       DAG.getTargetGlobalAddress(GA->getGlobal(), DL,
-                                                  MVT::i16, GA->getOffset()));
+      Lo = getLow16(GA, 0, DL, DAG);
     else if (Src.getValueType() != MVT::i16)
       return;
     Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32, Lo,
