@@ -10,13 +10,18 @@ branches, loops with bounded trip counts and calls between the functions
 (i64 results come back through a hidden pointer). Optional parts
 (--features): globals in the far address space, far and near pointer
 arguments with loads and stores through them and addrspacecasts between near
-and far, and variadic functions that read i16, i32, i64 and pointer
-arguments with va_arg. Its main calls the functions with fixed arguments and
-prints each result, and at the end every global, in hex through putchar.
-This script evaluates the same program itself (exact wrap-around
-arithmetic) for the expected output, then compiles it with our llc and runs
-it on rl78-sim through scripts/run-ir, for every optimisation level and
-core asked for.
+and far, variadic functions that read i16, i32, i64 and pointer arguments
+with va_arg, and switches on i8, i16, i32 and i64 values (arguments, locals,
+loop counters, computed values) with dense case sets (for jump tables),
+sparse ones (negative values, the type's minimum and maximum), values within
+a word's width (for bit tests), several values to one arm, arms that fall
+through, and arms that store to variables or whose values meet in a phi.
+Its main calls the functions with fixed arguments and prints each result,
+and at the end every global, in hex through putchar. This script
+evaluates the same program itself (exact wrap-around arithmetic) for the
+expected output, then compiles it with our llc and runs it on rl78-sim
+through scripts/run-ir, for every optimisation level and core asked for
+(or, with --configs rotate, for one of them in turn).
 
 Divisors are guarded so that no division by zero and no INT_MIN / -1 is
 ever executed, and shift amounts are masked into range: the programs have no
@@ -24,17 +29,28 @@ undefined behaviour, so any difference is the compiler's (or the
 simulator's or runtime's).
 
   fuzz-codegen.py [--seed N] [--count N] [--opt -O0,-O2] [--mcpu RL78_S3]
-                  [--types i8,i16,i32,i64] [--features LIST]
-                  [--keep DIR] [-j N] [--check-asm]
+                  [--configs all|rotate] [--types i8,i16,i32,i64]
+                  [--features LIST] [--llc-arg ARG]... [--keep DIR] [-j N]
+                  [--check-asm]
   fuzz-codegen.py --check-ir [--seed N] [--count N]
   fuzz-codegen.py --reduce INDEX [--seed N] [--opt -O2] [--mcpu RL78_S1]
 
 --types limits the integer types of the values. --features names the
 optional parts: wide-muldiv (i32 and i64 multiply, divide and remainder),
-wide-shifts (i32 and i64 shifts by variable amounts), far (address space 1)
-and varargs; "-NAME" leaves one out of the default set, "none" starts from
-nothing. The same seed, index, --types and --features give the same
-program.
+wide-shifts (i32 and i64 shifts by variable amounts), far (address space 1),
+varargs and switch; all are in the default set; "-NAME" leaves one out of
+it, "none" starts from nothing. The same seed, index, --types and --features
+give the same program.
+
+--configs rotate runs program i only at the (i mod N)th of the N
+combinations of --opt and --mcpu (--opt major), so that a campaign costs one
+run per program and still covers every combination evenly; all (the
+default) runs every program at every combination.
+
+--llc-arg ARG (repeatable) passes ARG to llc, e.g.
+--llc-arg=-verify-machineinstrs: a program that the machine verifier
+rejects counts as an llc crash, under the verifier's first "Bad machine
+code" message.
 
 --check-ir does not use our tools: it checks every program with Debian's
 llvm-as-16 and runs it with lli-16 on the host, comparing lli's output with
@@ -46,8 +62,10 @@ of --opt and --mcpu, and prints the smallest with its expected output.
 
 Reported counts: programs, runs, passed, mismatches, llc crashes (an
 assertion, a stack dump or "LLVM ERROR"), other llc errors, link errors,
-asm/object differences (--check-asm), simulator errors and timeouts.
-Failing cases are written to --keep DIR (default fuzz-codegen-failures in
+asm/object differences (--check-asm), simulator errors and timeouts, the
+same for each combination of --opt and --mcpu, the most frequent messages
+of failing tools, and the wall time and the mean time of one run. Failing
+cases are written to --keep DIR (default fuzz-codegen-failures in
 the current directory) with the IR, the expected and actual output and the
 messages.
 """
@@ -60,6 +78,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RUN_IR = os.path.join(REPO, "scripts", "run-ir")
@@ -84,8 +103,12 @@ VARARG_TYPES = ["i16", "i32", "i64", "ptr"]
 #                stores through far pointers, addrspacecast near <-> far
 #   varargs      variadic functions reading i16, i32, i64 and pointer
 #                arguments with va_arg
-FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs"]
-DEFAULT_FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs"]
+#   switch       switch statements whose arms store to locals and globals,
+#                and switches whose arms' values meet in a phi, on i8, i16,
+#                i32 and i64 values, with dense, sparse and bit-test-like
+#                case sets
+FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs", "switch"]
+DEFAULT_FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs", "switch"]
 
 
 class Config:
@@ -149,10 +172,19 @@ def words(t):
 # store reaches var: "direct" (through its own address), "far" (its near
 # address cast to a far pointer) or "near" (a far global's address cast to a
 # near pointer: all data lies in the last 64 KiB, which near pointers reach).
+#   ("switchv", t, sel, cases, default): the value of the first case whose
+#   values hold sel's value, else default's value; only that one is
+#   evaluated. cases is a tuple of ("case", values, e): values is a tuple of
+#   distinct values of sel's type (as unsigned numbers). In IR, a switch and
+#   a phi in the block where the arms meet.
 # icmp has type i1. All operands are evaluated, left to right, also both
 # values of a select (as in IR).
-# Statements: ("store", var, e, via), ("if", c, then, else) and
-# ("loop", id, trip count, body, counter type).
+# Statements: ("store", var, e, via), ("if", c, then, else),
+# ("loop", id, trip count, body, counter type) and
+# ("switch", sel, cases, default): cases is a tuple of
+# ("case", values, body, falls through); the body of the first case whose
+# values hold sel's value runs, else default; a case that falls through goes
+# on with the next case's body (the last one with default).
 # Arguments: a function's fixed parameters are followed by the values it
 # reads with va_arg when it is variadic; ("arg", t, i) numbers them together.
 
@@ -192,6 +224,7 @@ class Generator:
     def __init__(self, rng, config=None):
         self.rng = rng
         self.loop_ids = 0
+        self.in_switch_expr = False
         self.config = config or CONFIG
         self.types = self.config.types
         self.features = self.config.features
@@ -215,6 +248,9 @@ class Generator:
 
     def far(self):
         return "far" in self.features
+
+    def switching(self):
+        return "switch" in self.features
 
     def program(self):
         p = Program()
@@ -313,6 +349,8 @@ class Generator:
                 body = self.stmts(rng.randint(1, 3), loops + [(lid, ct)],
                                   depth + 1)
                 out.append(("loop", lid, count, body, ct))
+            elif r < 0.42 and depth < 2 and self.switching():
+                out.append(self.switch_stmt(loops, depth))
             elif vs:
                 v = rng.choice(vs)
                 out.append(("store", v, self.expr(self.var_type(v), loops,
@@ -385,6 +423,11 @@ class Generator:
             return self.convert(self.expr(other, loops, depth - 1), t)
         if r < 0.9:
             return ("cast", t, rng.choice(["zext", "sext"]), self.cond(loops))
+        if r >= 0.97 and self.switching() and not self.in_switch_expr:
+            self.in_switch_expr = True
+            e = self.switch_expr(t, loops, depth)
+            self.in_switch_expr = False
+            return e
         callees = [g for g in self.p.functions]
         if callees and r < 0.95:
             g = rng.choice(callees)
@@ -400,6 +443,125 @@ class Generator:
         if not vs:
             vs = [("global", self.new_global(pointee(t)))]
         return ("addr", t, self.rng.choice(vs))
+
+    # --- switch ---
+
+    def case_values(self, t):
+        """The values of a switch's cases, as unsigned numbers: a dense run
+        (with a hole or two; a jump table's), sparse values (the type's
+        edges, negative ones, powers of two), values within a word's width
+        (bit tests) or a run and a few outliers."""
+        rng = self.rng
+        w, m = WIDTH[t], mask(t)
+        smin, smax = 1 << (w - 1), (1 << (w - 1)) - 1
+        kind = rng.choice(["dense", "dense", "sparse", "sparse", "bits",
+                           "mixed"])
+        vals = []
+
+        def add(v):
+            if v & m not in vals:
+                vals.append(v & m)
+        if kind in ("dense", "mixed"):
+            n = rng.randint(4, 12)
+            base = rng.choice([0, 1, rng.randint(2, 40), -rng.randint(1, 8),
+                               smax - rng.randint(0, n), smin, m - n + 1,
+                               self.value(t)])
+            for i in range(n):
+                if rng.random() < 0.9:
+                    add(base + i)
+        if kind in ("sparse", "mixed"):
+            edges = [0, 1, 2, m, m - 1, smin, smax, smin + 1, smax - 1]
+            for _ in range(rng.randint(2, 8) if kind == "sparse" else
+                           rng.randint(1, 3)):
+                r = rng.random()
+                if r < 0.4:
+                    add(rng.choice(edges))
+                elif r < 0.6:
+                    add(-rng.randint(1, 1000))
+                elif r < 0.8:
+                    add(1 << rng.randrange(w))
+                else:
+                    add(self.value(t))
+        if kind == "bits":
+            span = min(w, rng.choice([8, 16, 32, 64]))
+            base = rng.choice([0, rng.randint(1, 100), -rng.randint(1, 40),
+                               self.value(t)])
+            for _ in range(rng.randint(3, 10)):
+                add(base + rng.randrange(span))
+        if not vals:
+            add(0)
+        # The values go to a few arms: every arm has one, some several.
+        narms = rng.randint(1, min(len(vals), 3 if kind == "bits" else 6))
+        rng.shuffle(vals)
+        arms = [[v] for v in vals[:narms]]
+        for v in vals[narms:]:
+            rng.choice(arms).append(v)
+        return [tuple(a) for a in arms]
+
+    def selector(self, t, arms, loops):
+        """A value of type t to switch on that often is one of the cases'
+        values or next to one: a loop counter plus a constant, a value
+        masked to a few bits plus a constant, a case value when a condition
+        holds; else any expression (arguments, locals, computed)."""
+        rng = self.rng
+        vals = [v for a in arms for v in a]
+        r = rng.random()
+        if loops and r < 0.3:
+            lid, lt = rng.choice(loops)
+            start = rng.choice(vals) - rng.randint(0, 2)
+            return ("bin", t, "add", self.convert(("counter", lt, lid), t),
+                    ("const", t, start & mask(t)))
+        if r < 0.55:
+            k = rng.randint(1, 4)
+            low = ("bin", t, "and", self.expr(t, loops, 1),
+                   ("const", t, (1 << k) - 1))
+            start = rng.choice(vals) - rng.randrange(1 << k)
+            return ("bin", t, "add", low, ("const", t, start & mask(t)))
+        if r < 0.8:
+            v = rng.choice(vals) + rng.choice([0, 0, 0, 1, -1])
+            return ("select", t, self.cond(loops), ("const", t, v & mask(t)),
+                    self.expr(t, loops, 1))
+        return self.expr(t, loops, rng.randint(0, 2))
+
+    def switch_stmt(self, loops, depth):
+        rng = self.rng
+        st = self.int_type()
+        arms = self.case_values(st)
+        sel = self.selector(st, arms, loops)
+        cases = tuple(("case", a, self.stmts(rng.randint(0, 2), loops,
+                                             depth + 1),
+                       rng.random() < 0.15) for a in arms)
+        default = self.stmts(rng.randint(0, 2), loops, depth + 1)
+        # Not every edge to the join: LLVM 16 at -O0 gives such a switch a
+        # block with the join twice among its successors, which the machine
+        # verifier rejects (on every target).
+        if not default and not any(c[2] or c[3] for c in cases):
+            cases = ((cases[0][:3] + (True,)),) + cases[1:]
+        return ("switch", sel, cases, default)
+
+    def switch_expr(self, t, loops, depth):
+        """A switch whose arms' values meet in a phi. A constant default,
+        and the arms with the same constant, go straight to the phi."""
+        rng = self.rng
+        st = self.int_type()
+        arms = self.case_values(st)
+        sel = self.selector(st, arms, loops)
+        if rng.random() < 0.4:
+            default = ("const", t, self.value(t))
+        else:
+            default = self.expr(t, loops, depth - 1)
+        cases = []
+        for a in arms:
+            if default[0] == "const" and rng.random() < 0.25:
+                cases.append(("case", a, default))
+            else:
+                cases.append(("case", a, self.expr(
+                    t, loops, rng.randint(0, depth - 1))))
+        # As in switch_stmt, not every edge straight to the phi.
+        if default[0] == "const" and all(c[2] == default for c in cases):
+            cases[0] = ("case", cases[0][1],
+                        ("const", t, (default[2] + 1) & mask(t)))
+        return ("switchv", t, sel, tuple(cases), default)
 
     def division(self, t, op, a, b):
         """a op b; the divisor and dividend are guarded when the operation
@@ -460,16 +622,39 @@ class Evaluator:
                     self.block(s[2], frame)
                 else:
                     self.block(s[3], frame)
+            elif s[0] == "switch":
+                _, sel, cases, default = s
+                i = self.arm(cases, self.eval(sel, frame))
+                while i < len(cases):
+                    self.block(cases[i][2], frame)
+                    if not cases[i][3]:
+                        break
+                    i += 1
+                else:
+                    self.block(default, frame)
             else:
                 _, lid, count, body, _ = s
                 for i in range(count):
                     frame["counters"][lid] = i
                     self.block(body, frame)
 
+    @staticmethod
+    def arm(cases, v):
+        """The index of the case whose values hold v, else len(cases)."""
+        for i, c in enumerate(cases):
+            if v in c[1]:
+                return i
+        return len(cases)
+
     def eval(self, e, frame):
         k = e[0]
         if k == "const":
             return e[2]
+        if k == "switchv":
+            _, t, sel, cases, default = e
+            i = self.arm(cases, self.eval(sel, frame))
+            return self.eval(cases[i][2] if i < len(cases) else default,
+                             frame)
         if k == "arg":
             return frame["args"][e[2]]
         if k == "counter":
@@ -644,6 +829,8 @@ class Emitter:
                 self.stmts(s[3])
                 self.emit("br label %%%s" % join)
                 self.label(join)
+            elif s[0] == "switch":
+                self.switch_stmt(s)
             else:
                 _, lid, count, body, t = s
                 head, bodyl, latch, exit_ = (
@@ -666,8 +853,67 @@ class Emitter:
                 self.emit("br label %%%s" % head)
                 self.label(exit_)
 
+    def switch(self, sel, cases, dests, default):
+        """switch on expression sel to dests[i] for cases[i]'s values."""
+        t = etype(sel)
+        v = self.expr(sel)
+        self.emit("switch %s %s, label %%%s [%s ]" % (
+            t, v, default, "".join(
+                " %s %d, label %%%s" % (t, signed(t, x), d)
+                for c, d in zip(cases, dests) for x in c[1])))
+
+    def switch_stmt(self, s):
+        _, sel, cases, default = s
+        join = self.new_label("sw.join")
+        bodies = [c[2] for c in cases] + [default]
+        falls = [c[3] for c in cases] + [False]
+        # An arm with nothing to do goes straight to the join.
+        dests = [join if not b and not f else self.new_label(
+            "sw.case" if i < len(cases) else "sw.default")
+            for i, (b, f) in enumerate(zip(bodies, falls))]
+        self.switch(sel, cases, dests[:-1], dests[-1])
+        for i, (b, f) in enumerate(zip(bodies, falls)):
+            if dests[i] == join:
+                continue
+            self.label(dests[i])
+            self.stmts(b)
+            self.emit("br label %%%s" % (dests[i + 1] if f else join))
+        self.label(join)
+
+    def switch_expr(self, e):
+        _, t, sel, cases, default = e
+        join = self.new_label("swv.join")
+        exprs = [c[2] for c in cases] + [default]
+        # The arms whose value is the default's constant (or else the first
+        # constant arm's) go straight to the phi.
+        consts = [x for x in [default] + exprs if x[0] == "const"]
+        direct = consts[0] if consts else None
+        dests = [join if x == direct else self.new_label(
+            "swv.case" if i < len(cases) else "swv.default")
+            for i, x in enumerate(exprs)]
+        self.switch(sel, cases, dests[:-1], dests[-1])
+        # A phi has an entry for each edge: one for each value of a case
+        # that goes straight to it, and one for the default.
+        edges = sum(len(c[1]) for c, d in zip(cases, dests) if d == join) + \
+            (dests[-1] == join)
+        incoming = [(self.expr(direct), self.block)] * edges if edges \
+            else []
+        for x, d in zip(exprs, dests):
+            if d == join:
+                continue
+            self.label(d)
+            incoming.append((self.expr(x), self.block))
+            self.emit("br label %%%s" % join)
+        self.label(join)
+        r = self.tmp()
+        self.emit("%s = phi %s %s" % (r, t, ", ".join(
+            "[ %s, %%%s ]" % vb for vb in incoming)))
+        return r
+
     def expr(self, e):
         k = e[0]
+        if k == "switchv":
+            return self.switch_expr(e)
         if k == "const":
             return str(signed(e[1], e[2])) if e[1] != "i1" else \
                 ("true" if e[2] else "false")
@@ -941,6 +1187,10 @@ def candidates(p):
                 yield from stmt_lists(s[3])
             elif s[0] == "loop":
                 yield from stmt_lists(s[3])
+            elif s[0] == "switch":
+                for c in s[2]:
+                    yield from stmt_lists(c[2])
+                yield from stmt_lists(s[3])
 
     for fi in range(len(p.functions)):
         nlists = len(list(stmt_lists(p.functions[fi].body)))
@@ -955,12 +1205,14 @@ def candidates(p):
                         del ss[si]
                     elif st[0] == "if":
                         ss[si:si + 1] = st[2] + st[3]
+                    elif st[0] == "switch":
+                        ss[si:si + 1] = st[3]
                     else:
                         continue
                     yield q
 
     def exprs(node, path):
-        if isinstance(node, tuple) and node and node[0] in EXPR_KINDS:
+        if is_expr(node):
             yield path, node
         if isinstance(node, (tuple, list)):
             for k, x in enumerate(node):
@@ -975,6 +1227,34 @@ def candidates(p):
             return node[:k] + [child] + node[k + 1:]
         return node[:k] + (child,) + node[k + 1:]
 
+    def switches(node, path):
+        if isinstance(node, tuple) and node and isinstance(node[0], str) \
+                and node[0] in ("switch", "switchv"):
+            yield path, node
+        if isinstance(node, (tuple, list)):
+            for k, x in enumerate(node):
+                yield from switches(x, path + (k,))
+
+    # A switch with a case or one of a case's values fewer.
+    for fi, f in enumerate(p.functions):
+        root = [f.body, f.result]
+        for path, sw in list(switches(root, ())):
+            at = 2 if sw[0] == "switch" else 3
+            cases = sw[at]
+            for ci, c in enumerate(cases):
+                smaller = [cases[:ci] + cases[ci + 1:]]
+                if len(c[1]) > 1:
+                    smaller += [cases[:ci] + ((c[0], c[1][:vi] +
+                                               c[1][vi + 1:]) + c[2:],) +
+                                cases[ci + 1:] for vi in range(len(c[1]))]
+                for new_cases in smaller:
+                    q = copy.deepcopy(p)
+                    qf = q.functions[fi]
+                    new = sw[:at] + (copy.deepcopy(new_cases),) + sw[at + 1:]
+                    qf.body, qf.result = replace([qf.body, qf.result], path,
+                                                 new)
+                    yield q
+
     # Expressions anywhere in a function: its statements and its result.
     for fi, f in enumerate(p.functions):
         root = [f.body, f.result]
@@ -982,8 +1262,9 @@ def candidates(p):
             t = etype(e)
             if e[0] == "const" or is_ptr(t):
                 continue
-            subs = [x for x in e[1:] if isinstance(x, tuple) and x and
-                    x[0] in EXPR_KINDS and etype(x) == t]
+            subs = [x for x in e[1:] if is_expr(x) and etype(x) == t]
+            if e[0] == "switchv":
+                subs += [c[2] for c in e[3]]
             for new in subs + [("const", t, 0)]:
                 q = copy.deepcopy(p)
                 qf = q.functions[fi]
@@ -992,11 +1273,20 @@ def candidates(p):
 
 
 EXPR_KINDS = {"const", "arg", "counter", "load", "bin", "icmp", "select",
-              "cast", "call", "div", "addr"}
+              "cast", "call", "div", "addr", "switchv"}
+
+
+def is_expr(node):
+    """Whether a node of the model is an expression (and not a statement,
+    a variable, a switch's case or its values)."""
+    return isinstance(node, tuple) and bool(node) and \
+        isinstance(node[0], str) and node[0] in EXPR_KINDS
 
 
 def size(p):
-    return len(emit_program(p).splitlines())
+    """Lines, then characters (a switch with a case fewer is no shorter)."""
+    text = emit_program(p)
+    return len(text.splitlines()), len(text)
 
 
 def reduce_program(args, index):
@@ -1041,7 +1331,7 @@ def reduce_program(args, index):
         for q in candidates(p):
             if size(q) < size(p) and failure(q) == kind:
                 p, changed = q, True
-                sys.stderr.write("%s: %d lines\n" % (kind, size(p)))
+                sys.stderr.write("%s: %d lines\n" % (kind, size(p)[0]))
                 break
     sys.stdout.write(emit_program(p))
     sys.stdout.write("".join("; expected " + l + "\n"
@@ -1085,12 +1375,15 @@ def run_ir_command(args, opt, cpu, path, check_asm=False):
         cmd.append("--tools=" + args.tools)
     if args.runtime:
         cmd.append("--runtime=" + args.runtime)
+    cmd += ["--llc-arg=" + a for a in args.llc_arg]
     return cmd + [path]
 
 
 def run_one(args, index, opt, cpu):
+    """Runs program index at opt and cpu: (kind, messages, seconds)."""
     ir, _, expected = make_program(args.seed, index)
     work = tempfile.mkdtemp(prefix="fuzz-codegen.")
+    start = time.monotonic()
     try:
         path = os.path.join(work, "program.ll")
         with open(path, "w") as f:
@@ -1104,6 +1397,7 @@ def run_one(args, index, opt, cpu):
         except subprocess.TimeoutExpired as e:
             status, out, err = None, (e.stdout or b"").decode(
                 errors="replace"), "timed out after %ds\n" % args.timeout
+        seconds = time.monotonic() - start
         kind = classify(status, out, err, expected)
         if kind != "passed" and args.keep:
             name = "%d-%d%s-%s" % (args.seed, index, opt, cpu)
@@ -1116,12 +1410,17 @@ def run_one(args, index, opt, cpu):
                                 ("status", "%s: %s\n" % (kind, status))]:
                 with open(os.path.join(case, fname), "w") as f:
                     f.write(text)
-        return kind, err
+        return kind, err, seconds
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
 def first_line(err):
+    """The message that names a tool's failure: the machine verifier's
+    first complaint, else the first error, assertion or fatal error."""
+    for l in err.splitlines():
+        if "Bad machine code" in l:
+            return l.strip(" *")[:160]
     for l in err.splitlines():
         if "LLVM ERROR" in l or "Assertion" in l or "error" in l:
             return l.strip()[:160]
@@ -1129,27 +1428,45 @@ def first_line(err):
 
 
 def fuzz(args):
-    jobs = [(i, opt, cpu) for i in range(args.count) for opt in args.opt
-            for cpu in args.mcpu]
+    combos = [(opt, cpu) for opt in args.opt for cpu in args.mcpu]
+    if args.configs == "all":
+        jobs = [(i,) + c for i in range(args.count) for c in combos]
+    else:
+        jobs = [(i,) + combos[i % len(combos)] for i in range(args.count)]
     counts = {c: 0 for c in CATEGORIES}
+    per_combo = {c: {k: 0 for k in CATEGORIES} for c in combos}
     reasons = {}
     done = 0
+    seconds = 0.0
+    start = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         futures = {pool.submit(run_one, args, *j): j for j in jobs}
         for fut in concurrent.futures.as_completed(futures):
-            kind, err = fut.result()
+            kind, err, t = fut.result()
+            seconds += t
             counts[kind] += 1
+            per_combo[futures[fut][1:]][kind] += 1
             if kind not in ("passed", "mismatches"):
                 key = (kind, first_line(err))
                 reasons[key] = reasons.get(key, 0) + 1
             done += 1
             if args.progress and done % 100 == 0:
                 sys.stderr.write("%d/%d runs\n" % (done, len(jobs)))
-    print("programs: %d (seed %d), runs: %d (%s x %s)" % (
+    wall = time.monotonic() - start
+    print("programs: %d (seed %d), runs: %d (%s x %s%s)" % (
         args.count, args.seed, len(jobs), ",".join(args.opt),
-        ",".join(args.mcpu)))
+        ",".join(args.mcpu), ", rotated" if args.configs == "rotate" else ""))
     for c in CATEGORIES:
         print("%s: %d" % (c, counts[c]))
+    print("by configuration:")
+    for (opt, cpu), n in per_combo.items():
+        runs = sum(n.values())
+        print("  %s %s: runs %d, passed %d%s" % (
+            opt, cpu, runs, n["passed"], "".join(
+                ", %s %d" % (k, n[k]) for k in CATEGORIES[1:] if n[k])))
+    if jobs:
+        print("time: %.0f s, %.2f s per run (llc, link and simulator; -j %d)"
+              % (wall, seconds / len(jobs), args.jobs))
     if reasons:
         print("most frequent failure messages:")
         for (kind, msg), n in sorted(reasons.items(),
@@ -1222,6 +1539,13 @@ def main():
                    "(default %(default)s)")
     p.add_argument("--mcpu", default="RL78_S3",
                    help="comma-separated core types (default %(default)s)")
+    p.add_argument("--configs", choices=["all", "rotate"], default="all",
+                   help="all: every program at every --opt and --mcpu; "
+                   "rotate: program i only at the (i mod N)th of the N "
+                   "combinations, --opt major (default %(default)s)")
+    p.add_argument("--llc-arg", action="append", default=[], metavar="ARG",
+                   help="pass ARG to llc (repeatable), e.g. "
+                   "--llc-arg=-verify-machineinstrs")
     p.add_argument("--keep", default="fuzz-codegen-failures", metavar="DIR",
                    help="directory for failing cases (default %(default)s; "
                    "empty: keep nothing)")
@@ -1253,7 +1577,13 @@ def main():
                    "%s, all or none; -NAME leaves one out (default: %s)" %
                    (", ".join(FEATURES), ",".join(DEFAULT_FEATURES)))
     p.add_argument("--progress", action="store_true")
-    args = p.parse_args()
+    # "--opt -O2" as well as "--opt=-O2": values that start with "-".
+    argv, it = [], iter(sys.argv[1:])
+    for a in it:
+        if a in ("--opt", "--llc-arg", "--features"):
+            a += "=" + next(it, "")
+        argv.append(a)
+    args = p.parse_args(argv)
     args.types = [t for t in args.types.split(",") if t]
     features = set(DEFAULT_FEATURES)
     for f in [f for f in args.features.split(",") if f]:
