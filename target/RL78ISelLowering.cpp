@@ -1465,9 +1465,6 @@ SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
         Cond = RL78CC::NH;
       }
 
-  if (L == R && (CC == ISD::SETEQ || CC == ISD::SETGE || CC == ISD::SETLE))
-    return DAG.getNode(ISD::BR, DL, MVT::Other, Chain, Dest);
-
   SDValue Cmp =
       DAG.getNode(RL78ISD::CMP, DL, MVT::Glue, L, R,
                   DAG.getTargetConstant(isSignedCond(CC), DL, MVT::i8));

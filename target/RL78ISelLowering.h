@@ -139,6 +139,9 @@ public:
   EmitInstrWithCustomInserter(MachineInstr &MI,
                               MachineBasicBlock *BB) const override;
 
+  void AdjustInstrPostInstrSelection(MachineInstr &MI,
+                                     SDNode *Node) const override;
+
 private:
   // Custom lowering of operations.
   SDValue makeAddress(SDValue Op, SelectionDAG &DAG) const;

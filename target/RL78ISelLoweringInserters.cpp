@@ -1106,6 +1106,15 @@ RL78TargetLowering::LowerBSWAP32(MachineInstr &MI,
 
 //===----------------------------------------------------------------------===//
 // Dispatch
+void RL78TargetLowering::AdjustInstrPostInstrSelection(MachineInstr &MI,
+                                                       SDNode *Node) const {
+  // MOV_A_PSW and MOV_PSW_A: the whole PSW is read or replaced, so the flags
+  // they take in are whatever the program left there, defined or not.
+  for (MachineOperand &MO : MI.implicit_operands())
+    if (MO.isReg() && MO.isUse() && MO.getReg() == RL78::CCreg)
+      MO.setIsUndef();
+}
+
 //===----------------------------------------------------------------------===//
 
 MachineBasicBlock *

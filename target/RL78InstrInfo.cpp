@@ -14,7 +14,9 @@
 #include "RL78.h"
 #include "RL78FrameLowering.h"
 #include "RL78Subtarget.h"
+#include "llvm/ADT/SmallSet.h"
 #include "llvm/CodeGen/LivePhysRegs.h"
+#include "llvm/CodeGen/LiveRegUnits.h"
 #include "llvm/CodeGen/MachineFrameInfo.h"
 #include "llvm/CodeGen/MachineFunction.h"
 #include "llvm/CodeGen/MachineInstr.h"
@@ -137,6 +139,31 @@ static void buildSwapAXWithPair(MachineBasicBlock &MBB,
   buildXCH(MBB, I, DL, TII, RL78::R0, false, AXUndef);
   buildXCH(MBB, I, DL, TII, Lo, false, PairUndef);
   buildXCH(MBB, I, DL, TII, RL78::R0, false, false);
+}
+
+/// Two parts of memory operands hold registers outside the class that the
+/// instruction table gives them: the base of a stack slot is SP, or HL where
+/// the frame pointer replaces it (until the HL forms are specialised), and
+/// the segment part of es:[rp+offset], typed as a pair, holds the pair whose
+/// low byte is the segment until the custom inserter loads ES, and ES from
+/// then on. Neither part takes a register from the allocator, so they are
+/// left unconstrained.
+const TargetRegisterClass *
+RL78InstrInfo::getRegClass(const MCInstrDesc &MCID, unsigned OpNum,
+                           const TargetRegisterInfo *TRI,
+                           const MachineFunction &MF) const {
+  const TargetRegisterClass *RC =
+      TargetInstrInfo::getRegClass(MCID, OpNum, TRI, MF);
+  ArrayRef<MCOperandInfo> Ops = MCID.operands();
+  if (!RC || Ops[OpNum].OperandType == MCOI::OPERAND_REGISTER)
+    return RC;
+  if (RC == &RL78::RL78SPRegRegClass)
+    return nullptr;
+  bool SegmentPart = RC == &RL78::RL78RPRegsRegClass &&
+                     OpNum + 1 < Ops.size() &&
+                     Ops[OpNum + 1].OperandType != MCOI::OPERAND_REGISTER &&
+                     Ops[OpNum + 1].RegClass == RL78::RL78RPRegsRegClassID;
+  return SegmentPart ? nullptr : RC;
 }
 
 void RL78InstrInfo::copyPhysReg(MachineBasicBlock &MBB,
@@ -576,9 +603,38 @@ namespace {
 enum OutlinedCallKind : unsigned { OutlinedCall = 0, OutlinedTailJump = 1 };
 } // namespace
 
+/// The outliner gives the call of an outlined function an implicit use of
+/// every register the sequence reads before writing it, matching registers by
+/// number. A pair read after its bytes were written one by one within the
+/// sequence (or a byte read after its pair was written) would become a use of
+/// a register the call site never defined; such sequences stay in place.
+static bool readsPartlyWrittenRegister(outliner::Candidate &C,
+                                       const TargetRegisterInfo &TRI) {
+  SmallSet<Register, 8> Written;
+  LiveRegUnits WrittenUnits(TRI);
+  for (auto I = C.front(), E = std::next(C.back()); I != E; ++I) {
+    for (const MachineOperand &MO : I->operands()) {
+      if (!MO.isReg() || !MO.getReg() || !MO.readsReg() ||
+          Written.count(MO.getReg()))
+        continue;
+      if (!WrittenUnits.available(MO.getReg()))
+        return true;
+    }
+    for (const MachineOperand &MO : I->operands()) {
+      if (MO.isReg() && MO.isDef() && MO.getReg()) {
+        Written.insert(MO.getReg());
+        WrittenUnits.addReg(MO.getReg());
+      }
+    }
+  }
+  return false;
+}
+
 outliner::OutlinedFunction RL78InstrInfo::getOutliningCandidateInfo(
     std::vector<outliner::Candidate> &RepeatedSequenceLocs) const {
   outliner::Candidate &First = RepeatedSequenceLocs[0];
+  if (readsPartlyWrittenRegister(First, getRegisterInfo()))
+    return outliner::OutlinedFunction();
   unsigned SequenceSize = 0;
   for (auto I = First.front(), E = std::next(First.back()); I != E; ++I)
     SequenceSize += getInstSizeInBytes(*I);

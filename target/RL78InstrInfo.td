@@ -1153,7 +1153,9 @@ def ONEW_rp : RL78Inst<(outs RL78AXBCRP:$rd), (ins), 1, "onew $rd">;
 // 8-bit moves, loads and stores
 //======================================================================//
 
-let hasSideEffects = 1, Uses = [CCreg] in {
+// The flags these read are whatever the program left in PSW; the post-ISel
+// hook marks that use undefined so that no earlier definition is needed.
+let hasSideEffects = 1, Uses = [CCreg], hasPostISelHook = 1 in {
 def MOV_A_PSW : RL78Inst<(outs RL78Reg:$rd), (ins), 2, "mov $rd, PSW">;
 }
 
@@ -1176,7 +1178,8 @@ def MOV_A_sfrReg : RL78Inst<(outs RL78AReg:$rd),
                             2, "mov $rd, $rs">;
 }
 
-let hasSideEffects = 1, Uses = [CCreg], Defs = [CCreg] in {
+let hasSideEffects = 1, Uses = [CCreg], Defs = [CCreg],
+    hasPostISelHook = 1 in {
 def MOV_PSW_A : RL78Inst<(outs), (ins RL78Reg:$rs), 2, "mov PSW, $rs">;
 }
 

@@ -243,7 +243,10 @@ bool RL78InstructionSpecializationPass::iterateMatches(
         TII.get(S.Specialized), MI.getDebugLoc(), /*NoImplicit=*/true);
     for (const MachineOperand &MO : MI.operands())
       New->addOperand(MF, MO);
-    New->setMemRefs(MF, MI.memoperands());
+    // Forms flagged as having side effects instead of loading or storing
+    // stay ordered by those and carry no memory operands.
+    if (New->mayLoadOrStore())
+      New->setMemRefs(MF, MI.memoperands());
     New->setFlags(MI.getFlags());
     MBB.insert(MI.getIterator(), New);
     return true;

@@ -125,9 +125,10 @@ static void build16bitAccess(MachineBasicBlock &MBB, MachineInstr &MI,
   bool KillR = !IsLoad && ValueOp.isKill();
   bool AXLive = TII.isPhysRegLive(MBB, II, RL78::RP0);
 
+  // A stored X is still read from AX after the push.
   auto PushAX = [&]() {
     BuildMI(MBB, II, DL, TII.get(RL78::PUSH_rp))
-        .addReg(RL78::RP0, RegState::Kill | getUndefRegState(!AXLive));
+        .addReg(RL78::RP0, getUndefRegState(!AXLive));
   };
   auto PopAX = [&]() {
     BuildMI(MBB, II, DL, TII.get(RL78::POP_rp), RL78::RP0);

@@ -5,6 +5,7 @@ import os
 
 import lit.formats
 from lit.llvm import llvm_config
+from lit.llvm.subst import ToolSubst
 
 config.name = "RL78"
 config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
@@ -20,8 +21,13 @@ tools = ["llc", "llvm-mc", "llvm-objdump", "llvm-readobj", "llvm-readelf",
          "llvm-dwarfdump",
          "llvm-ar", "yaml2obj", "obj2yaml", "ld.lld", "FileCheck", "not",
          "count", "split-file", "rl78-sim"]
+# `--param verify-machineinstrs=1` runs every llc (directly and through
+# run-ir) with the machine verifier after each pass.
+verify = lit_config.params.get("verify-machineinstrs", "0") not in ("", "0")
+llc_extra = ["-verify-machineinstrs"] if verify else []
 llvm_config.add_tool_substitutions(
-    [t for t in tools if os.path.exists(os.path.join(config.llvm_tools_dir, t))],
+    [ToolSubst(t, extra_args=llc_extra if t == "llc" else None)
+     for t in tools if os.path.exists(os.path.join(config.llvm_tools_dir, t))],
     [config.llvm_tools_dir])
 
 # The library generator is installed beside the makefiles it runs.
@@ -40,6 +46,7 @@ config.substitutions.append(
     ("%rl78-rtlib", os.path.join(config.rl78_home, "runtime")))
 # Compile IR, link it with the runtime and run it on rl78-sim.
 config.substitutions.append(
-    ("%run-ir", "%s %s --tools=%s --runtime=%s" % (
+    ("%run-ir", "%s %s --tools=%s --runtime=%s%s" % (
         config.python_executable, os.path.join(repo_dir, "scripts", "run-ir"),
-        config.llvm_tools_dir, os.path.join(config.rl78_home, "runtime"))))
+        config.llvm_tools_dir, os.path.join(config.rl78_home, "runtime"),
+        "".join(" --llc-arg=" + a for a in llc_extra))))

@@ -4,7 +4,7 @@
 ; with ES:[HL+offset] otherwise; a far pointer argument arrives with its low
 ; half in DE and its high half in A; a near pointer widened to far gets the
 ; high half 0x000F; a far pointer narrowed keeps its low half.
-; RUN: llc -mtriple=rl78 -mcpu=RL78_S3 -O2 < %s | FileCheck %s
+; RUN: llc -mtriple=rl78 -mcpu=RL78_S3 -O2 -verify-machineinstrs < %s | FileCheck %s
 
 @g = addrspace(1) global [4 x i16] [i16 1, i16 2, i16 3, i16 4]
 @c = addrspace(1) constant [4 x i8] c"abcd"

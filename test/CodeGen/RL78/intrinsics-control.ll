@@ -4,9 +4,9 @@
 ; accesses, and get.psw reads the PSW again after each change.
 ; (No -verify-machineinstrs: MOV_A_PSW and MOV_PSW_A name the flags as an
 ; implicit use, which the verifier takes for a use of an undefined register.)
-; RUN: llc -mtriple=rl78 -mcpu=RL78_S1 -O2 < %s | FileCheck %s
-; RUN: llc -mtriple=rl78 -mcpu=RL78_S2 -O2 < %s | FileCheck %s
-; RUN: llc -mtriple=rl78 -mcpu=RL78_S3 -O2 < %s | FileCheck %s
+; RUN: llc -mtriple=rl78 -mcpu=RL78_S1 -O2 -verify-machineinstrs < %s | FileCheck %s
+; RUN: llc -mtriple=rl78 -mcpu=RL78_S2 -O2 -verify-machineinstrs < %s | FileCheck %s
+; RUN: llc -mtriple=rl78 -mcpu=RL78_S3 -O2 -verify-machineinstrs < %s | FileCheck %s
 
 declare void @llvm.rl78.ei()
 declare void @llvm.rl78.di()
