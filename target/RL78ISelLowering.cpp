@@ -115,6 +115,15 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction(ISD::DYNAMIC_STACKALLOC, MVT::i16, Custom);
   setOperationAction({ISD::FRAMEADDR, ISD::RETURNADDR}, MVT::i16, Custom);
 
+  // Fixed-point arithmetic: the scale operand arrives as an i32 constant,
+  // which the type legalizer cannot take apart: LowerOperationWrapper gives
+  // it a legal type (divisions) or forms the multiply from a product of twice
+  // the width, as ReplaceNodeResults does for wide results.
+  setOperationAction({ISD::SMULFIX, ISD::UMULFIX, ISD::SMULFIXSAT,
+                      ISD::UMULFIXSAT, ISD::SDIVFIX, ISD::UDIVFIX,
+                      ISD::SDIVFIXSAT, ISD::UDIVFIXSAT},
+                     {MVT::i32, MVT::i64}, Custom);
+
   for (MVT VT : MVT::integer_valuetypes()) {
     for (auto Ext : {ISD::EXTLOAD, ISD::SEXTLOAD, ISD::ZEXTLOAD}) {
       setLoadExtAction(Ext, VT, MVT::i1, Promote);
@@ -174,6 +183,8 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   };
   for (const auto &[Call, Name] : LibcallNames)
     setLibcallName(Call, Name);
+  // 128-bit products are expanded inline into 64-bit multiplications.
+  setLibcallName(RTLIB::MUL_I128, nullptr);
 }
 
 const char *RL78TargetLowering::getTargetNodeName(unsigned Opcode) const {
@@ -894,6 +905,44 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
 // Custom lowering
 //===----------------------------------------------------------------------===//
 
+/// A fixed-point multiply: the double-width product shifted right by the
+/// scale, saturated to the result's range where asked. (LLVM's own expansion
+/// needs a multiply-high of the result's width, which the cores lack.)
+static SDValue expandMulFix(SDNode *N, const SDLoc &DL, SelectionDAG &DAG) {
+  unsigned Opc = N->getOpcode();
+  bool Signed = Opc == ISD::SMULFIX || Opc == ISD::SMULFIXSAT;
+  bool Saturating = Opc == ISD::SMULFIXSAT || Opc == ISD::UMULFIXSAT;
+  unsigned Ext = Signed ? ISD::SIGN_EXTEND : ISD::ZERO_EXTEND;
+  EVT VT = N->getValueType(0);
+  unsigned Bits = VT.getSizeInBits();
+  EVT WideVT = EVT::getIntegerVT(*DAG.getContext(), 2 * Bits);
+  SDValue Product = DAG.getNode(ISD::MUL, DL, WideVT,
+                                DAG.getNode(Ext, DL, WideVT, N->getOperand(0)),
+                                DAG.getNode(Ext, DL, WideVT, N->getOperand(1)));
+  SDValue Scaled = DAG.getNode(
+      Signed ? ISD::SRA : ISD::SRL, DL, WideVT, Product,
+      DAG.getShiftAmountConstant(N->getConstantOperandVal(2), WideVT, DL));
+  SDValue Result = DAG.getNode(ISD::TRUNCATE, DL, VT, Scaled);
+  if (!Saturating)
+    return Result;
+  EVT CCVT = DAG.getTargetLoweringInfo().getSetCCResultType(
+      DAG.getDataLayout(), *DAG.getContext(), WideVT);
+  auto Clamp = [&](const APInt &Limit, ISD::CondCode CC) {
+    APInt Wide = Signed ? Limit.sext(2 * Bits) : Limit.zext(2 * Bits);
+    SDValue Beyond =
+        DAG.getSetCC(DL, CCVT, Scaled, DAG.getConstant(Wide, DL, WideVT), CC);
+    Result =
+        DAG.getSelect(DL, VT, Beyond, DAG.getConstant(Limit, DL, VT), Result);
+  };
+  if (Signed) {
+    Clamp(APInt::getSignedMaxValue(Bits), ISD::SETGT);
+    Clamp(APInt::getSignedMinValue(Bits), ISD::SETLT);
+  } else {
+    Clamp(APInt::getMaxValue(Bits), ISD::SETUGT);
+  }
+  return Result;
+}
+
 SDValue RL78TargetLowering::LowerOperation(SDValue Op,
                                            SelectionDAG &DAG) const {
   switch (Op.getOpcode()) {
@@ -1063,6 +1112,22 @@ void RL78TargetLowering::LowerOperationWrapper(
       Results.push_back(DAG.getNode(ISD::TRUNCATE, DL, MVT::i16, Src));
     return;
   }
+  case ISD::SMULFIX:
+  case ISD::UMULFIX:
+  case ISD::SMULFIXSAT:
+  case ISD::UMULFIXSAT:
+    Results.push_back(expandMulFix(N, DL, DAG));
+    return;
+  case ISD::SDIVFIX:
+  case ISD::UDIVFIX:
+  case ISD::SDIVFIXSAT:
+  case ISD::UDIVFIXSAT:
+    // Only the scale needs a legal type; LLVM expands the rest.
+    Results.push_back(DAG.getNode(
+        N->getOpcode(), DL, N->getValueType(0), N->getOperand(0),
+        N->getOperand(1),
+        DAG.getTargetConstant(N->getConstantOperandVal(2), DL, MVT::i16)));
+    return;
   default:
     TargetLowering::LowerOperationWrapper(N, Results, DAG);
     return;
@@ -1078,6 +1143,12 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
   SDLoc DL(N);
   auto Half = [&](SDValue X, unsigned I) { return getHalf(X, I, DL, DAG); };
   switch (N->getOpcode()) {
+  case ISD::SMULFIX:
+  case ISD::UMULFIX:
+  case ISD::SMULFIXSAT:
+  case ISD::UMULFIXSAT:
+    Results.push_back(expandMulFix(N, DL, DAG));
+    return;
   case ISD::GlobalAddress: {
     auto *GA = cast<GlobalAddressSDNode>(N);
     SDValue Lo = getLow16(GA, RL78II::MO_LOW16, DL, DAG);
