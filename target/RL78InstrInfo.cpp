@@ -36,37 +36,107 @@ RL78InstrInfo::RL78InstrInfo(const RL78Subtarget &STI)
     : RL78GenInstrInfo(RL78::ADJCALLSTACKDOWN, RL78::ADJCALLSTACKUP), RI(),
       Subtarget(STI) {}
 
+/// The physical register and register mask operands of \p MI (the target
+/// forms no bundles).
+static auto physRegsAndMasks(const MachineInstr &MI) {
+  return make_filter_range(MI.operands(), [](const MachineOperand &MO) {
+    return MO.isRegMask() ||
+           (MO.isReg() && !MO.isDebug() && MO.getReg().isPhysical());
+  });
+}
+
+/// The registers without sub-registers that make up \p Reg.
+static SmallVector<MCPhysReg, 2> leafRegs(const TargetRegisterInfo &TRI,
+                                          MCRegister Reg) {
+  SmallVector<MCPhysReg, 2> Leaves;
+  for (MCSubRegIterator Sub(Reg, &TRI, /*IncludeSelf=*/true); Sub.isValid();
+       ++Sub)
+    if (MCSubRegIterator(*Sub, &TRI).isValid() == false)
+      Leaves.push_back(*Sub);
+  return Leaves;
+}
+
+/// Whether \p Leaf is read at or after \p I before it is written again (or
+/// leaves the block live): the answer that stepping LivePhysRegs backward from
+/// the block's end gives, found by looking forward from \p I only as far as
+/// the next instruction that touches the register.
+static bool isReadLater(const MachineBasicBlock &MBB,
+                        MachineBasicBlock::const_iterator I, MCPhysReg Leaf,
+                        const TargetRegisterInfo &TRI) {
+  for (auto E = MBB.end(); I != E; ++I) {
+    if (I->isDebugInstr())
+      continue;
+    bool Written = false;
+    for (const MachineOperand &MO : physRegsAndMasks(*I)) {
+      if (MO.isRegMask()) {
+        Written |= MO.clobbersPhysReg(Leaf);
+        continue;
+      }
+      if (!TRI.regsOverlap(MO.getReg(), Leaf))
+        continue;
+      if (MO.readsReg())
+        return true;
+      Written |= MO.isDef();
+    }
+    if (Written)
+      return false;
+  }
+  LivePhysRegs LiveOuts(TRI);
+  LiveOuts.addLiveOuts(MBB);
+  return LiveOuts.contains(Leaf);
+}
+
+/// Whether \p Leaf holds a value just before \p I: the answer that stepping
+/// LivePhysRegs forward from the block's entry gives (kills and clobbers end
+/// a value, definitions that are not dead start one), found by looking back
+/// from \p I only as far as the previous instruction that touches it.
+static bool holdsValue(const MachineBasicBlock &MBB,
+                       MachineBasicBlock::const_iterator I, MCPhysReg Leaf,
+                       const TargetRegisterInfo &TRI) {
+  while (I != MBB.begin()) {
+    --I;
+    if (I->isDebugInstr())
+      continue;
+    bool Defined = false, Ended = false;
+    for (const MachineOperand &MO : physRegsAndMasks(*I)) {
+      if (MO.isRegMask()) {
+        Ended |= MO.clobbersPhysReg(Leaf);
+        continue;
+      }
+      if (!TRI.regsOverlap(MO.getReg(), Leaf))
+        continue;
+      if (MO.isDef())
+        Defined |= !MO.isDead();
+      else
+        Ended |= MO.isKill();
+    }
+    if (Defined)
+      return true;
+    if (Ended)
+      return false;
+  }
+  LivePhysRegs LiveIns(TRI);
+  LiveIns.addLiveIns(MBB);
+  return LiveIns.contains(Leaf);
+}
+
 bool RL78InstrInfo::isPhysRegLive(MachineBasicBlock &MBB,
                                   MachineBasicBlock::iterator I,
                                   MCRegister Reg) const {
-  // Walk back from the end of the block, so that the answer is exact rather
-  // than "unknown" far from the block's edges; very long blocks take the
-  // cheaper, conservative look at the neighbourhood.
+  // Very long blocks take the cheaper, conservative look at the
+  // neighbourhood.
   if (MBB.size() > 4096)
     return MBB.computeRegisterLiveness(&RI, Reg, I, /*Neighborhood=*/64) !=
            MachineBasicBlock::LQR_Dead;
-  LivePhysRegs LiveRegs(RI);
-  LiveRegs.addLiveOuts(MBB);
-  for (MachineBasicBlock::iterator E = MBB.end(); E != I;) {
-    --E;
-    if (!E->isDebugInstr())
-      LiveRegs.stepBackward(*E);
-  }
-  if (LiveRegs.available(MBB.getParent()->getRegInfo(), Reg))
-    return false;
-  // A register that is read later but holds no value here (the undefined
-  // half of a pair spilled whole, or a register a call clobbered) has
-  // nothing to keep: follow the values forward from the block's entry.
-  LivePhysRegs Defined(RI);
-  Defined.addLiveIns(MBB);
-  SmallVector<std::pair<MCPhysReg, const MachineOperand *>, 4> Clobbers;
-  for (MachineBasicBlock::iterator B = MBB.begin(); B != I; ++B) {
-    if (B->isDebugInstr())
-      continue;
-    Clobbers.clear();
-    Defined.stepForward(*B, Clobbers);
-  }
-  return !Defined.available(MBB.getParent()->getRegInfo(), Reg);
+  if (MBB.getParent()->getRegInfo().isReserved(Reg))
+    return true;
+  // Live: a byte of Reg is read later and holds a value here. A register
+  // that is read later but holds nothing (the undefined half of a pair
+  // spilled whole, or a register a call clobbered) has nothing to keep.
+  SmallVector<MCPhysReg, 2> Leaves = leafRegs(RI, Reg);
+  return any_of(Leaves,
+                [&](MCPhysReg L) { return isReadLater(MBB, I, L, RI); }) &&
+         any_of(Leaves, [&](MCPhysReg L) { return holdsValue(MBB, I, L, RI); });
 }
 
 //===----------------------------------------------------------------------===//
