@@ -692,6 +692,8 @@ bool RL78InsertExchangeInstructionsPass::runOnMachineFunction(
     removeCancellingPairs(MBB, /*OnlySaddrPairs=*/false);
   for (MachineBasicBlock &MBB : MF)
     removeCancellingPairs(MBB, /*OnlySaddrPairs=*/true);
+  for (MachineBasicBlock &MBB : MF)
+    TII->markUndefinedReads(MBB, MBB.begin(), MBB.end());
   return true;
 }
 

@@ -89,10 +89,13 @@ static bool isReadLater(const MachineBasicBlock &MBB,
 /// Whether \p Leaf holds a value just before \p I: the answer that stepping
 /// LivePhysRegs forward from the block's entry gives (kills and clobbers end
 /// a value, definitions that are not dead start one), found by looking back
-/// from \p I only as far as the previous instruction that touches it.
+/// from \p I only as far as the previous instruction that touches it. With
+/// \p DeadDefsEnd a dead definition ends the value, as the machine verifier
+/// sees it.
 static bool holdsValue(const MachineBasicBlock &MBB,
                        MachineBasicBlock::const_iterator I, MCPhysReg Leaf,
-                       const TargetRegisterInfo &TRI) {
+                       const TargetRegisterInfo &TRI,
+                       bool DeadDefsEnd = false) {
   while (I != MBB.begin()) {
     --I;
     if (I->isDebugInstr())
@@ -105,9 +108,10 @@ static bool holdsValue(const MachineBasicBlock &MBB,
       }
       if (!TRI.regsOverlap(MO.getReg(), Leaf))
         continue;
-      if (MO.isDef())
+      if (MO.isDef()) {
         Defined |= !MO.isDead();
-      else
+        Ended |= MO.isDead() && DeadDefsEnd;
+      } else
         Ended |= MO.isKill();
     }
     if (Defined)
@@ -137,6 +141,39 @@ bool RL78InstrInfo::isPhysRegLive(MachineBasicBlock &MBB,
   return any_of(Leaves,
                 [&](MCPhysReg L) { return isReadLater(MBB, I, L, RI); }) &&
          any_of(Leaves, [&](MCPhysReg L) { return holdsValue(MBB, I, L, RI); });
+}
+
+void RL78InstrInfo::markUndefinedReads(MachineInstr &MI) const {
+  MachineBasicBlock &MBB = *MI.getParent();
+  const MachineRegisterInfo &MRI = MBB.getParent()->getRegInfo();
+  SmallVector<MCPhysReg, 4> Held;
+  for (MachineOperand &MO : MI.explicit_uses()) {
+    if (!MO.isReg() || !MO.getReg().isPhysical() || MO.isUndef() ||
+        MRI.isReserved(MO.getReg()))
+      continue;
+    SmallVector<MCPhysReg, 2> Leaves = leafRegs(RI, MO.getReg());
+    SmallVector<MCPhysReg, 2> WithValue;
+    for (MCPhysReg L : Leaves)
+      if (holdsValue(MBB, MachineBasicBlock::const_iterator(MI), L, RI,
+                     /*DeadDefsEnd=*/true))
+        WithValue.push_back(L);
+    if (WithValue.size() == Leaves.size())
+      continue;
+    MO.setIsUndef();
+    Held.append(WithValue.begin(), WithValue.end());
+  }
+  for (MCPhysReg L : Held)
+    MI.addOperand(MachineOperand::CreateReg(L, /*isDef=*/false,
+                                            /*isImp=*/true));
+}
+
+void RL78InstrInfo::markUndefinedReads(MachineBasicBlock &MBB,
+                                       MachineBasicBlock::iterator Begin,
+                                       MachineBasicBlock::iterator End) const {
+  for (MachineInstr &MI : make_range(Begin, End))
+    if (MI.getOpcode() == RL78::PUSH_rp || MI.getOpcode() == RL78::XCH_A_r ||
+        MI.getOpcode() == RL78::XCHW_AX_rp)
+      markUndefinedReads(MI);
 }
 
 //===----------------------------------------------------------------------===//
@@ -240,6 +277,16 @@ void RL78InstrInfo::copyPhysReg(MachineBasicBlock &MBB,
                                 MachineBasicBlock::iterator I,
                                 const DebugLoc &DL, MCRegister DestReg,
                                 MCRegister SrcReg, bool KillSrc) const {
+  bool AtBegin = I == MBB.begin();
+  MachineBasicBlock::iterator Prev = AtBegin ? I : std::prev(I);
+  copyPhysRegImpl(MBB, I, DL, DestReg, SrcReg, KillSrc);
+  markUndefinedReads(MBB, AtBegin ? MBB.begin() : std::next(Prev), I);
+}
+
+void RL78InstrInfo::copyPhysRegImpl(MachineBasicBlock &MBB,
+                                    MachineBasicBlock::iterator I,
+                                    const DebugLoc &DL, MCRegister DestReg,
+                                    MCRegister SrcReg, bool KillSrc) const {
   MachineFunction &MF = *MBB.getParent();
   auto Live = [&](MCRegister Reg) { return isPhysRegLive(MBB, I, Reg); };
 

@@ -44,10 +44,26 @@ public:
               const TargetRegisterInfo *TRI,
               const MachineFunction &MF) const override;
 
+  /// Marks the register reads of \p MI, an instruction that only saves or
+  /// exchanges registers (PUSH, XCH, XCHW), as undefined where the register
+  /// holds no value; a pair with one byte defined is read undefined with
+  /// that byte read implicitly besides.
+  void markUndefinedReads(MachineInstr &MI) const;
+  /// markUndefinedReads for the saves and exchanges in [Begin, End).
+  void markUndefinedReads(MachineBasicBlock &MBB,
+                          MachineBasicBlock::iterator Begin,
+                          MachineBasicBlock::iterator End) const;
+
   void copyPhysReg(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
                    const DebugLoc &DL, MCRegister DestReg, MCRegister SrcReg,
                    bool KillSrc) const override;
 
+private:
+  void copyPhysRegImpl(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
+                       const DebugLoc &DL, MCRegister DestReg,
+                       MCRegister SrcReg, bool KillSrc) const;
+
+public:
   void storeRegToStackSlot(MachineBasicBlock &MBB,
                            MachineBasicBlock::iterator I, Register SrcReg,
                            bool IsKill, int FrameIndex,

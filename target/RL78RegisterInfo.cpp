@@ -247,6 +247,21 @@ static void buildFrameAddress(MachineBasicBlock &MBB, MachineInstr &MI,
 bool RL78RegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
                                            int SPAdj, unsigned FIOperandNum,
                                            RegScavenger *RS) const {
+  MachineBasicBlock &MBB = *II->getParent();
+  const RL78InstrInfo &TII =
+      *MBB.getParent()->getSubtarget<RL78Subtarget>().getInstrInfo();
+  bool AtBegin = II == MBB.begin();
+  MachineBasicBlock::iterator Prev = AtBegin ? II : std::prev(II);
+  MachineBasicBlock::iterator Next = std::next(II);
+  bool Removed = replaceFrameIndex(II, FIOperandNum);
+  // The registers the access borrows are saved whether or not they hold
+  // values.
+  TII.markUndefinedReads(MBB, AtBegin ? MBB.begin() : std::next(Prev), Next);
+  return Removed;
+}
+
+bool RL78RegisterInfo::replaceFrameIndex(MachineBasicBlock::iterator II,
+                                         unsigned FIOperandNum) const {
   MachineInstr &MI = *II;
   MachineBasicBlock &MBB = *MI.getParent();
   MachineFunction &MF = *MBB.getParent();

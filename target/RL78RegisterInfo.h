@@ -41,6 +41,12 @@ public:
                            unsigned FIOperandNum,
                            RegScavenger *RS = nullptr) const override;
 
+private:
+  /// eliminateFrameIndex without the marking of the saved registers.
+  bool replaceFrameIndex(MachineBasicBlock::iterator II,
+                         unsigned FIOperandNum) const;
+
+public:
   Register getFrameRegister(const MachineFunction &MF) const override;
 };
 
