@@ -3,6 +3,7 @@
 llc-16 for MSP430, on the same generated module.
 
   bench-llc.py [--instructions N] [--repeat N] [--keep FILE.ll]
+  bench-llc.py --stress N [--seed S] [--repeat N] [--keep FILE.ll]
 
 The module (about 100,000 IR instructions by default, from a fixed seed) has
 many functions of straight-line and looping i8/i16 code: additions,
@@ -21,6 +22,7 @@ instruction), MSP430 2.28 s (22.7 us), ratio 1.42.
 import argparse
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -200,6 +202,52 @@ def time_llc(cmd, repeat):
     return best, ""
 
 
+def machine_instructions(cmd):
+    """The number of instructions in the assembly that cmd (an llc command
+    writing an object to /dev/null) writes when asked for assembly text."""
+    asm = subprocess.run([a for a in cmd if a != "-filetype=obj"] +
+                         ["-filetype=asm", "-o", "-"], check=True,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         text=True).stdout
+    return sum(1 for line in asm.splitlines()
+               if re.match(r"\t[a-z]", line) and not line.startswith("\t."))
+
+
+def stress_module(args, work):
+    """llvm-stress modules linked into one (llvm-link-16), keeping those that
+    both compilers compile on their own; returns (IR, instructions,
+    functions)."""
+    stress = os.path.join(os.path.dirname(args.llc), "llvm-stress")
+    kept = []
+    for i in range(args.stress):
+        seed, size = args.seed + i, (20, 100, 300)[i % 3]
+        path = os.path.join(work, "s%d.ll" % i)
+        subprocess.run([stress, "-seed=%d" % seed, "-size=%d" % size,
+                        "-o", path], check=True)
+        ok = all(subprocess.run(
+            [llc, "-O2", "-mtriple=" + triple, "-filetype=obj", path, "-o",
+             os.devnull], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL).returncode == 0
+            for llc, triple in ((args.llc, "rl78"),
+                                (args.reference, "msp430")))
+        if ok:
+            kept.append(path)
+    print("llvm-stress modules: %d, compiled by both: %d" %
+          (args.stress, len(kept)))
+    ir = subprocess.run(["llvm-link-16", "-S"] + kept, check=True,
+                        stdout=subprocess.PIPE, text=True).stdout
+    count = nfuncs = 0
+    in_body = False
+    for line in ir.splitlines():
+        if line.startswith("define "):
+            in_body, nfuncs = True, nfuncs + 1
+        elif line.startswith("}"):
+            in_body = False
+        elif in_body and line.startswith("  ") and line.strip():
+            count += 1
+    return ir, count, nfuncs
+
+
 def main():
     p = argparse.ArgumentParser(
         description=__doc__.split("\n\n")[0],
@@ -210,14 +258,21 @@ def main():
     p.add_argument("--seed", type=int, default=78)
     p.add_argument("--keep", metavar="FILE.ll",
                    help="write the generated module to this file")
+    p.add_argument("--stress", type=int, metavar="N",
+                   help="instead of the generated module, time llvm-stress "
+                   "modules N of them (seeds from --seed, sizes 20, 100 and "
+                   "300 in turn) linked into one")
     p.add_argument("--llc", default=OURS, help="our llc (default %(default)s)")
     p.add_argument("--reference", default=REFERENCE,
                    help="the MSP430 llc (default %(default)s)")
     args = p.parse_args()
 
-    ir, count, nfuncs = generate(args.instructions, args.seed)
     with tempfile.TemporaryDirectory(prefix="bench-llc.") as work:
         path = args.keep or os.path.join(work, "module.ll")
+        if args.stress:
+            ir, count, nfuncs = stress_module(args, work)
+        else:
+            ir, count, nfuncs = generate(args.instructions, args.seed)
         with open(path, "w") as f:
             f.write(ir)
         print("module: %d IR instructions in %d functions" % (count, nfuncs))
@@ -226,17 +281,22 @@ def main():
                 ("MSP430 (%s)" % os.path.basename(args.reference),
                  [args.reference, "-O2", "-mtriple=msp430", "-filetype=obj",
                   path, "-o", os.devnull])]
-        results = []
+        results, per_mi = [], []
         for name, cmd in runs:
             t, err = time_llc(cmd, args.repeat)
             results.append(t)
             if t is None:
                 print("%-20s failed: %s" % (name, err[:200]))
-            else:
-                print("%-20s %8.2f s CPU  %7.2f us per IR instruction" %
-                      (name, t, t * 1e6 / count))
+                continue
+            mis = machine_instructions(cmd[:-2])
+            per_mi.append(t / mis)
+            print("%-20s %8.2f s CPU  %7.2f us per IR instruction  "
+                  "%7.2f us per machine instruction (%d)" %
+                  (name, t, t * 1e6 / count, t * 1e6 / mis, mis))
         if None not in results:
-            print("ratio RL78 / MSP430: %.2f" % (results[0] / results[1]))
+            print("ratio RL78 / MSP430: %.2f per IR instruction, %.2f per "
+                  "machine instruction" % (results[0] / results[1],
+                                           per_mi[0] / per_mi[1]))
     return 0 if None not in results else 1
 
 
