@@ -301,6 +301,11 @@ bool RL78RegisterInfo::replaceFrameIndex(MachineBasicBlock::iterator II,
       Fits = false;
     if (Fits)
       return Rewrite();
+    // Storing an undefined value may leave the slot as it is.
+    if (!IsLoad && MI.getOperand(2).isUndef()) {
+      MI.eraseFromParent();
+      return true;
+    }
     build16bitAccess(MBB, MI, TII, FrameReg, Offset);
     return true;
   }
