@@ -15,8 +15,14 @@ writes an object (-filetype=obj) to /dev/null; the best processor time
 (user + system) of --repeat runs is reported, which a busy machine disturbs
 less than the elapsed time. Not a test: the numbers depend on the machine.
 Our llc is built with assertions, Debian's without; the ratio includes that.
-On the shared 2-core build machine: RL78 3.24 s (32.3 us per IR
-instruction), MSP430 2.28 s (22.7 us), ratio 1.42.
+The time per machine instruction divides by the instructions each compiler
+writes for the module (RL78 needs about 1.5 times as many as MSP430 on the
+generated module, 2.4 times on llvm-stress modules).
+
+On the 2-core build machine: generated module, RL78 2.63 s (26.3 us per IR
+instruction, 18.5 us per machine instruction), MSP430 1.66 s (16.6 us, 17.9
+us), ratios 1.58 and 1.04; --stress 300 --seed 1, RL78 6.08 s (131 us, 13.7
+us), MSP430 4.00 s (86 us, 21.7 us), ratios 1.52 and 0.63.
 """
 
 import argparse
