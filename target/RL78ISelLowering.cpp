@@ -905,6 +905,11 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
 // Custom lowering
 //===----------------------------------------------------------------------===//
 
+static bool isFixedPointMul(unsigned Opc) {
+  return Opc == ISD::SMULFIX || Opc == ISD::UMULFIX || Opc == ISD::SMULFIXSAT ||
+         Opc == ISD::UMULFIXSAT;
+}
+
 /// A fixed-point multiply: the double-width product shifted right by the
 /// scale, saturated to the result's range where asked. (LLVM's own expansion
 /// needs a multiply-high of the result's width, which the cores lack.)
@@ -1070,6 +1075,10 @@ static SDValue ReplaceOperand(SDValue V, SelectionDAG &DAG) {
 void RL78TargetLowering::LowerOperationWrapper(
     SDNode *N, SmallVectorImpl<SDValue> &Results, SelectionDAG &DAG) const {
   SDLoc DL(N);
+  if (isFixedPointMul(N->getOpcode())) {
+    Results.push_back(expandMulFix(N, DL, DAG));
+    return;
+  }
   switch (N->getOpcode()) {
   case ISD::LOAD: {
     auto *LD = cast<LoadSDNode>(N);
@@ -1112,12 +1121,6 @@ void RL78TargetLowering::LowerOperationWrapper(
       Results.push_back(DAG.getNode(ISD::TRUNCATE, DL, MVT::i16, Src));
     return;
   }
-  case ISD::SMULFIX:
-  case ISD::UMULFIX:
-  case ISD::SMULFIXSAT:
-  case ISD::UMULFIXSAT:
-    Results.push_back(expandMulFix(N, DL, DAG));
-    return;
   case ISD::SDIVFIX:
   case ISD::UDIVFIX:
   case ISD::SDIVFIXSAT:
@@ -1142,13 +1145,11 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
   // default expansion.
   SDLoc DL(N);
   auto Half = [&](SDValue X, unsigned I) { return getHalf(X, I, DL, DAG); };
-  switch (N->getOpcode()) {
-  case ISD::SMULFIX:
-  case ISD::UMULFIX:
-  case ISD::SMULFIXSAT:
-  case ISD::UMULFIXSAT:
+  if (isFixedPointMul(N->getOpcode())) {
     Results.push_back(expandMulFix(N, DL, DAG));
     return;
+  }
+  switch (N->getOpcode()) {
   case ISD::GlobalAddress: {
     auto *GA = cast<GlobalAddressSDNode>(N);
     SDValue Lo = getLow16(GA, RL78II::MO_LOW16, DL, DAG);

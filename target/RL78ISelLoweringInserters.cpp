@@ -1104,8 +1104,6 @@ RL78TargetLowering::LowerBSWAP32(MachineInstr &MI,
   return BB;
 }
 
-//===----------------------------------------------------------------------===//
-// Dispatch
 void RL78TargetLowering::AdjustInstrPostInstrSelection(MachineInstr &MI,
                                                        SDNode *Node) const {
   // MOV_A_PSW and MOV_PSW_A: the whole PSW is read or replaced, so the flags
@@ -1115,6 +1113,8 @@ void RL78TargetLowering::AdjustInstrPostInstrSelection(MachineInstr &MI,
       MO.setIsUndef();
 }
 
+//===----------------------------------------------------------------------===//
+// Dispatch
 //===----------------------------------------------------------------------===//
 
 MachineBasicBlock *

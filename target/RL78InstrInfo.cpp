@@ -176,6 +176,16 @@ void RL78InstrInfo::markUndefinedReads(MachineBasicBlock &MBB,
       markUndefinedReads(MI);
 }
 
+void RL78InstrInfo::markUndefinedReadsAfter(MachineBasicBlock &MBB,
+                                            MachineBasicBlock::iterator From,
+                                            MachineBasicBlock::iterator End,
+                                            function_ref<void()> Change) const {
+  bool AtBegin = From == MBB.begin();
+  MachineBasicBlock::iterator Prev = AtBegin ? From : std::prev(From);
+  Change();
+  markUndefinedReads(MBB, AtBegin ? MBB.begin() : std::next(Prev), End);
+}
+
 //===----------------------------------------------------------------------===//
 // Register copies
 //===----------------------------------------------------------------------===//
@@ -277,10 +287,9 @@ void RL78InstrInfo::copyPhysReg(MachineBasicBlock &MBB,
                                 MachineBasicBlock::iterator I,
                                 const DebugLoc &DL, MCRegister DestReg,
                                 MCRegister SrcReg, bool KillSrc) const {
-  bool AtBegin = I == MBB.begin();
-  MachineBasicBlock::iterator Prev = AtBegin ? I : std::prev(I);
-  copyPhysRegImpl(MBB, I, DL, DestReg, SrcReg, KillSrc);
-  markUndefinedReads(MBB, AtBegin ? MBB.begin() : std::next(Prev), I);
+  markUndefinedReadsAfter(MBB, I, I, [&] {
+    copyPhysRegImpl(MBB, I, DL, DestReg, SrcReg, KillSrc);
+  });
 }
 
 void RL78InstrInfo::copyPhysRegImpl(MachineBasicBlock &MBB,

@@ -53,6 +53,13 @@ public:
   void markUndefinedReads(MachineBasicBlock &MBB,
                           MachineBasicBlock::iterator Begin,
                           MachineBasicBlock::iterator End) const;
+  /// Runs \p Change, which inserts instructions before \p From and may
+  /// replace those in [From, End), then marks the reads of the saves and
+  /// exchanges it left there.
+  void markUndefinedReadsAfter(MachineBasicBlock &MBB,
+                               MachineBasicBlock::iterator From,
+                               MachineBasicBlock::iterator End,
+                               function_ref<void()> Change) const;
 
   void copyPhysReg(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
                    const DebugLoc &DL, MCRegister DestReg, MCRegister SrcReg,

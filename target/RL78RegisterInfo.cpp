@@ -250,13 +250,12 @@ bool RL78RegisterInfo::eliminateFrameIndex(MachineBasicBlock::iterator II,
   MachineBasicBlock &MBB = *II->getParent();
   const RL78InstrInfo &TII =
       *MBB.getParent()->getSubtarget<RL78Subtarget>().getInstrInfo();
-  bool AtBegin = II == MBB.begin();
-  MachineBasicBlock::iterator Prev = AtBegin ? II : std::prev(II);
-  MachineBasicBlock::iterator Next = std::next(II);
-  bool Removed = replaceFrameIndex(II, FIOperandNum);
   // The registers the access borrows are saved whether or not they hold
   // values.
-  TII.markUndefinedReads(MBB, AtBegin ? MBB.begin() : std::next(Prev), Next);
+  bool Removed = false;
+  TII.markUndefinedReadsAfter(MBB, II, std::next(II), [&] {
+    Removed = replaceFrameIndex(II, FIOperandNum);
+  });
   return Removed;
 }
 
