@@ -45,6 +45,19 @@ OWNED_ROOTS = ["llvm/lib/Target/RL78", "llvm/unittests/Target/RL78",
 SINGLE_FILES = [
     ("linker/RL78.cpp", "lld/ELF/Arch/RL78.cpp"),
 ]
+# clang's RL78 files and patches, placed only into a tree that has clang.
+CLANG_FILES = [
+    ("clang/BuiltinsRL78.def", "clang/include/clang/Basic/BuiltinsRL78.def"),
+    ("clang/Basic/RL78.h", "clang/lib/Basic/Targets/RL78.h"),
+    ("clang/Basic/RL78.cpp", "clang/lib/Basic/Targets/RL78.cpp"),
+    ("clang/Driver/RL78.h", "clang/lib/Driver/ToolChains/RL78.h"),
+    ("clang/Driver/RL78.cpp", "clang/lib/Driver/ToolChains/RL78.cpp"),
+]
+CLANG_PATCH_MARK = "-clang-"
+
+
+def has_clang(tree):
+    return os.path.isdir(os.path.join(tree, "clang"))
 
 
 def sync_file(src, dst, placed):
@@ -68,7 +81,8 @@ def place(checkout, tree):
             if os.path.isdir(src):
                 continue
             changed += sync_file(src, os.path.join(tree, dst_rel, name), placed)
-    for src_rel, dst_rel in SINGLE_FILES:
+    single_files = SINGLE_FILES + (CLANG_FILES if has_clang(tree) else [])
+    for src_rel, dst_rel in single_files:
         src = os.path.join(checkout, src_rel)
         if os.path.exists(src):
             changed += sync_file(src, os.path.join(tree, dst_rel), placed)
@@ -170,7 +184,8 @@ def apply_patches(checkout, tree):
     os.makedirs(state, exist_ok=True)
     pdir = os.path.join(checkout, "patches")
     wanted = [(name, os.path.join(pdir, name))
-              for name in sorted(os.listdir(pdir)) if name.endswith(".patch")]
+              for name in sorted(os.listdir(pdir)) if name.endswith(".patch")
+              and (CLANG_PATCH_MARK not in name or has_clang(tree))]
     applied = sorted(os.listdir(state))
 
     # The applied patches stay as far as they match the wanted ones.

@@ -1207,13 +1207,17 @@ RL78TargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
     return Lower8bitADst(MI, BB);
 
   case RL78::LOAD16_rp_esaddr16:
-  case RL78::LOAD16_rp_esrpi:
     BB = Lower16bitAXSrc(MI, BB, 2, P);
     BB = LowerESSrc(MI, BB, 1);
     return Lower16bitAXDst(MI, BB);
 
+  case RL78::LOAD16_rp_esrpi:
+    BB = Lower16bitAXSrc(MI, BB, 2, getOffsetPair(MI, 3));
+    BB = LowerESSrc(MI, BB, 1);
+    return Lower16bitAXDst(MI, BB);
+
   case RL78::LOAD8_r_esrpi:
-    BB = Lower16bitAXSrc(MI, BB, 2, P);
+    BB = Lower16bitAXSrc(MI, BB, 2, getOffsetPair(MI, 3));
     BB = LowerESSrc(MI, BB, 1);
     return Lower8bitADst(MI, BB);
 
@@ -1234,7 +1238,7 @@ RL78TargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
     return Lower16bitAXSrc(MI, BB, 2, RL78::RP0);
 
   case RL78::STORE16_esrpi_rp:
-    BB = Lower16bitAXSrc(MI, BB, 1, P);
+    BB = Lower16bitAXSrc(MI, BB, 1, getOffsetPair(MI, 2));
     BB = LowerESSrc(MI, BB, 0);
     return Lower16bitAXSrc(MI, BB, 3, RL78::RP0);
 
@@ -1258,7 +1262,7 @@ RL78TargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
     return Lower8bitASrc(MI, BB, 2, RL78::R1);
 
   case RL78::STORE8_esrpi_r:
-    BB = Lower16bitAXSrc(MI, BB, 1, P);
+    BB = Lower16bitAXSrc(MI, BB, 1, getOffsetPair(MI, 2));
     BB = LowerESSrc(MI, BB, 0);
     return Lower8bitASrc(MI, BB, 3, RL78::R1);
 

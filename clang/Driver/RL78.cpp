@@ -1,0 +1,151 @@
+//===--- RL78.cpp - RL78 ToolChain Implementations --------------*- C++ -*-===//
+//
+// Part of the LLVM Project, under the Apache License v2.0 with LLVM Exceptions.
+// See https://llvm.org/LICENSE.txt for license information.
+// SPDX-License-Identifier: Apache-2.0 WITH LLVM-exception
+//
+//===----------------------------------------------------------------------===//
+
+#include "RL78.h"
+#include "CommonArgs.h"
+#include "clang/Driver/Compilation.h"
+#include "clang/Driver/Driver.h"
+#include "clang/Driver/InputInfo.h"
+#include "clang/Driver/Options.h"
+#include "llvm/Option/ArgList.h"
+#include "llvm/Support/Path.h"
+
+using namespace clang;
+using namespace clang::driver;
+using namespace clang::driver::toolchains;
+using namespace clang::driver::tools;
+using namespace llvm::opt;
+
+void rl78::getRL78TargetFeatures(const ArgList &Args,
+                                 std::vector<StringRef> &Features) {
+  handleTargetFeaturesGroup(Args, Features, options::OPT_m_rl78_Features_Group);
+}
+
+RL78ToolChain::RL78ToolChain(const Driver &D, const llvm::Triple &Triple,
+                             const ArgList &Args)
+    : ToolChain(D, Triple, Args) {
+  getProgramPaths().push_back(getDriver().getInstalledDir());
+  if (getDriver().getInstalledDir() != getDriver().Dir)
+    getProgramPaths().push_back(getDriver().Dir);
+
+  // -print-file-name and the linker find the files of the selected core.
+  std::string CoreDir = getCoreDir(Args);
+  getFilePaths().push_back(CoreDir);
+  getLibraryPaths().push_back(CoreDir);
+}
+
+std::string RL78ToolChain::getCPU(const ArgList &Args) {
+  if (const Arg *A = Args.getLastArg(options::OPT_mcpu_EQ))
+    return A->getValue();
+  return "RL78_S3";
+}
+
+std::string RL78ToolChain::computeSysRoot() const {
+  if (!getDriver().SysRoot.empty())
+    return getDriver().SysRoot;
+  SmallString<128> Dir(getDriver().Dir);
+  llvm::sys::path::append(Dir, "..", "lib", "rl78");
+  return std::string(Dir);
+}
+
+std::string RL78ToolChain::getCoreDir(const ArgList &Args) const {
+  SmallString<128> Dir(computeSysRoot());
+  llvm::sys::path::append(Dir, getCPU(Args));
+  // The linker mixes no objects of different double sizes.
+  if (Args.hasFlag(options::OPT_m64bit_doubles, options::OPT_mno_64bit_doubles,
+                   false))
+    llvm::sys::path::append(Dir, "64bit-doubles");
+  return std::string(Dir);
+}
+
+std::string RL78ToolChain::getCompilerRT(const ArgList &Args,
+                                         StringRef Component,
+                                         FileType Type) const {
+  // The routines generated code calls, including the floating-point ones
+  // built from compiler-rt's builtins, are one archive per core type.
+  if (Component == "builtins" && Type == ToolChain::FT_Static) {
+    SmallString<128> Path(getCoreDir(Args));
+    llvm::sys::path::append(Path, "librl78rt.a");
+    return std::string(Path);
+  }
+  return ToolChain::getCompilerRT(Args, Component, Type);
+}
+
+void RL78ToolChain::AddClangSystemIncludeArgs(const ArgList &DriverArgs,
+                                              ArgStringList &CC1Args) const {
+  if (DriverArgs.hasArg(options::OPT_nostdinc))
+    return;
+
+  if (!DriverArgs.hasArg(options::OPT_nobuiltininc)) {
+    SmallString<128> Dir(getDriver().ResourceDir);
+    llvm::sys::path::append(Dir, "include");
+    addSystemInclude(DriverArgs, CC1Args, Dir.str());
+  }
+
+  if (!DriverArgs.hasArg(options::OPT_nostdlibinc)) {
+    SmallString<128> Dir(computeSysRoot());
+    llvm::sys::path::append(Dir, "include");
+    addSystemInclude(DriverArgs, CC1Args, Dir.str());
+  }
+}
+
+void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
+                                          ArgStringList &CC1Args,
+                                          Action::OffloadKind) const {
+  CC1Args.push_back("-nostdsysteminc");
+}
+
+Tool *RL78ToolChain::buildLinker() const { return new rl78::Linker(*this); }
+
+void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
+                                const InputInfo &Output,
+                                const InputInfoList &Inputs,
+                                const ArgList &Args,
+                                const char *LinkingOutput) const {
+  const auto &TC = static_cast<const RL78ToolChain &>(getToolChain());
+  ArgStringList CmdArgs;
+
+  CmdArgs.push_back("-Bstatic");
+
+  Args.AddAllArgs(CmdArgs, {options::OPT_L, options::OPT_T_Group,
+                            options::OPT_e, options::OPT_s, options::OPT_t,
+                            options::OPT_Z_Flag, options::OPT_r});
+  TC.AddFilePathLibArgs(Args, CmdArgs);
+
+  // Without a script of the user's, the simulator's memory map.
+  if (!Args.hasArg(options::OPT_T) && !Args.hasArg(options::OPT_r)) {
+    SmallString<128> Script(TC.computeSysRoot());
+    llvm::sys::path::append(Script, "rl78-sim.ld");
+    CmdArgs.push_back("-T");
+    CmdArgs.push_back(Args.MakeArgString(Script));
+  }
+
+  if (!Args.hasArg(options::OPT_nostdlib, options::OPT_nostartfiles,
+                   options::OPT_r)) {
+    SmallString<128> Crt0(TC.getCoreDir(Args));
+    llvm::sys::path::append(Crt0, "crt0.o");
+    CmdArgs.push_back(Args.MakeArgString(Crt0));
+  }
+
+  AddLinkerInputs(TC, Inputs, Args, CmdArgs, JA);
+
+  if (!Args.hasArg(options::OPT_nostdlib, options::OPT_nodefaultlibs,
+                   options::OPT_r)) {
+    CmdArgs.push_back("--start-group");
+    CmdArgs.push_back(Args.MakeArgString(TC.getCompilerRT(Args, "builtins")));
+    CmdArgs.push_back("-lhostio");
+    CmdArgs.push_back("--end-group");
+  }
+
+  CmdArgs.push_back("-o");
+  CmdArgs.push_back(Output.getFilename());
+
+  C.addCommand(std::make_unique<Command>(JA, *this, ResponseFileSupport::None(),
+                                         Args.MakeArgString(TC.GetLinkerPath()),
+                                         CmdArgs, Inputs, Output));
+}
