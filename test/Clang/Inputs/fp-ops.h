@@ -5,23 +5,14 @@
 #include "print.h"
 #include <stdint.h>
 
-static REAL_BITS bits_of(REAL x) {
-  union {
-    REAL x;
-    REAL_BITS b;
-  } v;
-  v.x = x;
-  return v.b;
-}
+union real_bits {
+  REAL x;
+  REAL_BITS b;
+};
 
-static REAL from_bits(REAL_BITS b) {
-  union {
-    REAL x;
-    REAL_BITS b;
-  } v;
-  v.b = b;
-  return v.x;
-}
+static REAL_BITS bits_of(REAL x) { return (union real_bits){.x = x}.b; }
+
+static REAL from_bits(REAL_BITS b) { return (union real_bits){.b = b}.x; }
 
 static void put_real(REAL x) {
   putchar(' ');
