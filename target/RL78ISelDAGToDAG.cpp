@@ -48,13 +48,15 @@ public:
 private:
 #include "RL78GenDAGISel.inc"
 
-  bool SelectADDRri(SDValue N, uint64_t MaxOffset, SDValue &Base,
-                    SDValue &Offset);
-  bool SelectADDRri8(SDValue N, SDValue &Base, SDValue &Offset) {
-    return SelectADDRri(N, 255, Base, Offset);
+  bool SelectADDRri(SDNode *Parent, SDValue N, uint64_t MaxOffset,
+                    SDValue &Base, SDValue &Offset);
+  bool SelectADDRri8(SDNode *Parent, SDValue N, SDValue &Base,
+                     SDValue &Offset) {
+    return SelectADDRri(Parent, N, 255, Base, Offset);
   }
-  bool SelectADDRri16(SDValue N, SDValue &Base, SDValue &Offset) {
-    return SelectADDRri(N, 65535, Base, Offset);
+  bool SelectADDRri16(SDNode *Parent, SDValue N, SDValue &Base,
+                      SDValue &Offset) {
+    return SelectADDRri(Parent, N, 65535, Base, Offset);
   }
   bool SelectADDRsaddr(SDValue N, SDValue &Addr);
   bool SelectADDRabs16(SDValue N, SDValue &Addr);
@@ -107,8 +109,19 @@ static bool isExtension(SDValue N) {
   return N.getOpcode() == ISD::SIGN_EXTEND || N.getOpcode() == ISD::ZERO_EXTEND;
 }
 
-bool RL78DAGToDAGISel::SelectADDRri(SDValue N, uint64_t MaxOffset,
-                                    SDValue &Base, SDValue &Offset) {
+/// Whether N is base + zero-extended byte: the index register of [HL+B] and
+/// [HL+C] is a byte, used unsigned.
+static bool isByteIndexed(SDValue N) {
+  return N.getOpcode() == ISD::ADD &&
+         N.getOperand(1).getOpcode() == ISD::ZERO_EXTEND &&
+         N.getOperand(1).getOperand(0).getValueType() == MVT::i8;
+}
+
+/// [rp+offset] for the memory access Parent (null for an inline assembly
+/// operand).
+bool RL78DAGToDAGISel::SelectADDRri(SDNode *Parent, SDValue N,
+                                    uint64_t MaxOffset, SDValue &Base,
+                                    SDValue &Offset) {
   if (isFrameIndex(N) || isSymbolicAddress(N) || isFarAddress(N))
     return false;
   SDLoc DL(N);
@@ -127,8 +140,9 @@ bool RL78DAGToDAGISel::SelectADDRri(SDValue N, uint64_t MaxOffset,
       }
     }
   }
-  if (N.getOpcode() == ISD::ADD && isExtension(N.getOperand(1)) &&
-      N.getOperand(1).getOperand(0).getValueType() == MVT::i8)
+  // A byte at base + zero-extended byte is [HL+B] or [HL+C] (SelectADDRrr).
+  auto *Access = dyn_cast_or_null<MemSDNode>(Parent);
+  if (Access && Access->getMemoryVT() == MVT::i8 && isByteIndexed(N))
     return false;
   Base = N;
   Offset = CurDAG->getTargetConstant(0, DL, MVT::i16);
@@ -185,16 +199,10 @@ bool RL78DAGToDAGISel::SelectADDRframe(SDValue N, SDValue &Base,
 }
 
 bool RL78DAGToDAGISel::SelectADDRrr(SDValue N, SDValue &Base, SDValue &Index) {
-  if (N.getOpcode() != ISD::ADD || !isExtension(N.getOperand(1)) ||
-      isFarAddress(N))
-    return false;
-  SDValue Src = N.getOperand(1).getOperand(0);
-  // The index register of [HL+B] and [HL+C] is a byte, used unsigned.
-  if (Src.getValueType() != MVT::i8 ||
-      N.getOperand(1).getOpcode() != ISD::ZERO_EXTEND)
+  if (!isByteIndexed(N) || isFarAddress(N))
     return false;
   Base = N.getOperand(0);
-  Index = Src;
+  Index = N.getOperand(1).getOperand(0);
   return true;
 }
 
@@ -485,7 +493,7 @@ bool RL78DAGToDAGISel::SelectInlineAsmMemoryOperand(
     return false;
   }
   SDValue Base, Offset;
-  if (SelectADDRri(Op, 256, Base, Offset)) {
+  if (SelectADDRri(nullptr, Op, 256, Base, Offset)) {
     OutOps.push_back(Base);
     OutOps.push_back(Offset);
     return false;

@@ -95,12 +95,13 @@ def callseq_end : SDNode<"ISD::CALLSEQ_END", SDT_RL78CallSeqEnd,
 // Address forms
 //===----------------------------------------------------------------------===//
 
-def ADDRri8 : ComplexPattern<iPTR, 2, "SelectADDRri8", [], []>;
+def ADDRri8 : ComplexPattern<iPTR, 2, "SelectADDRri8", [], [SDNPWantParent]>;
 def ADDRsaddr : ComplexPattern<iPTR, 1, "SelectADDRsaddr", [], []>;
 def ADDRabs16 : ComplexPattern<iPTR, 1, "SelectADDRabs16", [], []>;
 def ADDRrp : ComplexPattern<iPTR, 1, "SelectADDRrp", [], []>;
 def ADDRframe : ComplexPattern<iPTR, 2, "SelectADDRframe", [frameindex], []>;
-def ADDRri16 : ComplexPattern<iPTR, 2, "SelectADDRri16", [], []>;
+def ADDRri16 : ComplexPattern<iPTR, 2, "SelectADDRri16", [],
+                              [SDNPWantParent]>;
 def ADDRrr : ComplexPattern<iPTR, 2, "SelectADDRrr", [], []>;
 def ADDResri : ComplexPattern<iPTR, 3, "SelectADDResri", [], []>;
 def ADDResabs16 : ComplexPattern<iPTR, 2, "SelectADDResabs16", [], []>;
