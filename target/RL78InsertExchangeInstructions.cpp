@@ -82,6 +82,7 @@ private:
   bool shortenAddImmediate(MachineInstr &MI);
   bool shortenMoveImmediate(MachineInstr &MI);
   bool shortenShift(MachineInstr &MI);
+  void avoidSelfSubtraction(MachineInstr &MI);
 
   bool isDeadAfter(MachineInstr &MI, MCRegister Reg) const;
   bool isBank0(MCRegister Reg) const;
@@ -468,6 +469,26 @@ bool RL78InsertExchangeInstructionsPass::shortenShift(MachineInstr &MI) {
   return true;
 }
 
+/// SUBW AX, AX has no encoding. When register allocation gave the
+/// subtrahend AX too (both operands hold the same value), the subtrahend is
+/// copied to BC, which is saved around the subtraction (POP leaves the flags
+/// as the subtraction set them).
+void RL78InsertExchangeInstructionsPass::avoidSelfSubtraction(
+    MachineInstr &MI) {
+  MachineOperand &Subtrahend = MI.getOperand(2);
+  if (MI.getOperand(1).getReg() != RL78::RP0 || !Subtrahend.isReg() ||
+      Subtrahend.getReg() != RL78::RP0)
+    return;
+  MachineBasicBlock &MBB = *MI.getParent();
+  const DebugLoc &DL = MI.getDebugLoc();
+  BuildMI(MBB, MI, DL, TII->get(RL78::PUSH_rp)).addReg(RL78::RP2);
+  TII->copyPhysReg(MBB, MI, DL, RL78::RP2, RL78::RP0, /*KillSrc=*/false);
+  Subtrahend.setReg(RL78::RP2);
+  Subtrahend.setIsKill();
+  BuildMI(MBB, std::next(MI.getIterator()), DL, TII->get(RL78::POP_rp),
+          RL78::RP2);
+}
+
 void RL78InsertExchangeInstructionsPass::processBlock(MachineBasicBlock &MBB) {
   computeLiveness(MBB);
   SmallVector<MachineInstr *, 32> Worklist;
@@ -528,8 +549,14 @@ void RL78InsertExchangeInstructionsPass::processBlock(MachineBasicBlock &MBB) {
     case RL78::SHRW_rp_i:
     case RL78::SUBW_rp_abs16:
     case RL78::SUBW_rp_memri:
+      insert16BitExchange(MI, 0, 1);
+      break;
     case RL78::SUBW_rp_rp:
       insert16BitExchange(MI, 0, 1);
+      avoidSelfSubtraction(MI);
+      break;
+    case RL78::SUBWC_r_r:
+      avoidSelfSubtraction(MI);
       break;
     case RL78::LOAD16_rp_stack_slot:
       insert16BitExchange(MI, 0, -1);

@@ -1582,6 +1582,10 @@ let mayStore = 1 in {
 def MOVW_saddrp_imm : RL78Inst<(outs saddr:$addr),
                                (ins i16imm:$imm),
                                4, "movw $addr, $imm">;
+// The custom inserter copies the value into AX just before the store (as
+// for STORE8_saddr_A); without it the AX-only operand class reaches the
+// value's whole live range, which register allocation cannot always meet.
+let usesCustomInserter = 1 in
 def MOVW_saddrpabs_AX : RL78Inst<(outs),
                                  (ins saddr:$addr, RL78AXRP:$rs),
                                  2, "movw $addr, $rs">;

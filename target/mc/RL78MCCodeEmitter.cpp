@@ -779,7 +779,10 @@ void InstEncoder::encodeALUWord(unsigned Opcode) {
   case RL78::SUBWC_r_rr: {
     expectReg(0, RL78::RP0);
     int Pair = getPairIndex(MRI, getReg(2));
-    if (Pair >= 0)
+    // ADDW AX, AX has a code of its own; SUBW AX, AX has none.
+    if (Pair == 0 && Wr != 0x00)
+      fail(ErrIllegalRegister);
+    else if (Pair >= 0)
       set({uint8_t(Wr + 1 + 2 * Pair)});
     else
       set({uint8_t(Wr + 6), regSaddr(2)});

@@ -17,6 +17,12 @@ mov a, #1
 add r8, a
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal register.
 add x, b
+; SUBW and SUBWC have no AX, AX form (ADDW has one).
+; ERR: [[@LINE+2]]:1: error: Instruction using illegal register.
+; ENC: subw ax, ax ; encoding: []
+subw ax, ax
+; ENC: addw ax, ax ; encoding: [0x01]
+addw ax, ax
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal register.
 cmp x, b
 ; ERR: [[@LINE+1]]:1: error: Instruction using illegal register.
