@@ -18,7 +18,8 @@
 # MULH, DIVHU and DIVWU (RL78_S3). With the third argument, and clang in
 # BIN_DIR, the float and double routines that generated code calls
 # (_COM_fadd ... _COM_dtof, the comparisons __eqsf2 ...) are compiled from
-# compiler-rt's builtins under the names the code generator uses.
+# compiler-rt's builtins under the names the code generator uses, and the C
+# routines here (*.c: the far memory copies and fills) with them.
 #
 # Nothing is done when neither the sources nor the tools changed since the
 # last run; finished files replace the old ones by renaming.
@@ -30,6 +31,7 @@ out=$2
 crt=${3:-}
 cores=(RL78_S1 RL78_S2 RL78_S3)
 sources=("$here"/*.s)
+c_sources=("$here"/*.c)
 sim_dir=$here/../simulator/runtime
 sim_files=("$sim_dir/crt0.s" "$sim_dir/hostio.s")
 
@@ -68,7 +70,8 @@ fi
 # libraries the assembler and the compiler are made of).
 stamp=$(
   {
-    sha256sum "$0" "${sources[@]}" "${sim_files[@]}" "$sim_dir/rl78-sim.ld" |
+    sha256sum "$0" "${sources[@]}" "${c_sources[@]}" "${sim_files[@]}" \
+      "$sim_dir/rl78-sim.ld" |
       sed 's|  .*/|  |'
     echo "float routines: $with_float"
     if $with_float; then
@@ -120,12 +123,16 @@ for v in "${variants[@]}"; do
       "$tmp/$dir/$(basename "$s" .s).o"
   done
   if $with_float; then
-    c_sources=("${float_sources[@]}")
+    crt_sources=("${float_sources[@]}")
     if [ "$dbl" = 64 ]; then
-      c_sources+=("${double_sources[@]}")
+      crt_sources+=("${double_sources[@]}")
     fi
-    for s in "${c_sources[@]}"; do
+    for s in "${crt_sources[@]}"; do
       printf '%s\n' c "-mcpu=$cpu $cdbl" "$crt/$s.c" "$tmp/$dir/objs/$s.o"
+    done
+    for s in "${c_sources[@]}"; do
+      printf '%s\n' c "-mcpu=$cpu $cdbl" "$s" \
+        "$tmp/$dir/objs/$(basename "$s" .c).o"
     done
   fi
 done > "$tmp/jobs"
@@ -152,6 +159,6 @@ mv -f "$tmp/rl78-sim.ld" "$out/rl78-sim.ld"
 echo "$stamp" > "$out/.stamp"
 count=${#sources[@]}
 if $with_float; then
-  count="$count assembly and $((${#float_sources[@]} + ${#double_sources[@]})) C"
+  count="$count assembly and $((${#float_sources[@]} + ${#double_sources[@]} + ${#c_sources[@]})) C"
 fi
 echo "runtime: built $count routines for ${cores[*]} (32- and 64-bit doubles) in $out"

@@ -110,14 +110,18 @@ let isTerminator = 1, isBranch = 1, Uses = [CCreg] in {
 def BRCC : RL78Pseudo<(outs), (ins brtarget:$dst, condcode:$cc), ";b$cc $dst">;
 }
 
-let isTerminator = 1, isBranch = 1 in {
+// The long forms of these branches copy the bit through CY into Z (see the
+// branch expansion): they change the flags, so nothing may keep a value in
+// them across one.
+let isTerminator = 1, isBranch = 1, Defs = [CCreg] in {
 def BTBF : RL78Pseudo<(outs),
                       (ins brtarget:$dst, condcode:$cc, RL78Reg:$rs,
                            bitno:$bit),
                       ";b$cc $rs$bit, $dst">;
 }
 
-let isTerminator = 1, isBranch = 1, mayLoad = 1, usesCustomInserter = 1 in {
+let isTerminator = 1, isBranch = 1, mayLoad = 1, usesCustomInserter = 1,
+    Defs = [CCreg] in {
 def BTBF_mem : RL78Pseudo<(outs),
                           (ins brtarget:$dst, condcode:$cc, memr:$ptr,
                                bitno:$bit),

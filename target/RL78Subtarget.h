@@ -16,7 +16,7 @@
 #include "RL78FrameLowering.h"
 #include "RL78ISelLowering.h"
 #include "RL78InstrInfo.h"
-#include "llvm/CodeGen/SelectionDAGTargetInfo.h"
+#include "RL78SelectionDAGInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
 #include "llvm/TargetParser/Triple.h"
 #include <string>
@@ -50,7 +50,7 @@ private:
 
   RL78InstrInfo InstrInfo;
   RL78TargetLowering TLInfo;
-  SelectionDAGTargetInfo TSInfo;
+  RL78SelectionDAGInfo TSInfo;
   RL78FrameLowering FrameLowering;
 
 public:

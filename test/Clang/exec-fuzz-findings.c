@@ -1,8 +1,10 @@
 // Programs that the random C tester found compiling wrongly or not at all,
 // run on RL78_S1 and RL78_S3 at -O0, -O2 and -Os: memory indexed by a signed
 // char (no instruction was selected), x - (long)x (SUBW AX, AX, which has
-// no encoding), and a "saddr" store whose value is compared afterwards (the
-// value was tied to AX throughout; allocation ran out of registers).
+// no encoding), a "saddr" store whose value is compared afterwards (the
+// value was tied to AX throughout; allocation ran out of registers), and
+// structures of 9 and more bytes copied to and from __far objects and passed
+// by value from one (no memcpy for far memory).
 // REQUIRES: clang
 // RUN: %run-c %s | FileCheck %s
 
@@ -43,6 +45,24 @@ __attribute__((noinline)) static int store_then_compare(int a, int d) {
   return d > a;
 }
 
+struct nine {
+  char a[9];
+};
+struct eighteen {
+  char a[18];
+};
+__far struct nine far_nine;
+struct nine near_nine = {{1, 2, 3, 4, 5, 6, 7, 8, 9}};
+__far struct eighteen far_eighteen = {
+    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}};
+
+__attribute__((noinline)) static int sum_eighteen(struct eighteen t) {
+  int s = 0;
+  for (int i = 0; i < 18; ++i)
+    s += t.a[i];
+  return s;
+}
+
 int main(void) {
   // CHECK: schar 10 40 -5 7 9
   char buf[8] = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -70,6 +90,16 @@ int main(void) {
   sp_d(store_then_compare(3, 3));
   sp_d(store_then_compare(-7, -8));
   sp_d(g);
+  nl();
+
+  // CHECK-NEXT: far-copy 10 0 171
+  far_nine = near_nine;
+  near_nine.a[0] = 0;
+  struct nine back = far_nine;
+  put_str("far-copy");
+  sp_d(back.a[0] + back.a[8]);
+  sp_d(near_nine.a[0]);
+  sp_d(sum_eighteen(far_eighteen));
   nl();
   return 0;
 }

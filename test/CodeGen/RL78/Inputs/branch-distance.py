@@ -31,7 +31,7 @@ blocks = {
              "  bb.3:\n    RET implicit $spreg\n"),
     "bit": ("  bb.0:\n    successors: %bb.1, %bb.2\n"
             "    liveins: $r2\n"
-            "    BTBF %bb.2, 2, $r2, 3\n"
+            "    BTBF %bb.2, 2, $r2, 3, implicit-def $ccreg\n"
             "  bb.1:\n" + nops + "  bb.2:\n    RET implicit $spreg\n"),
     "jump": ("  bb.0:\n    successors: %bb.2\n"
              "    BR %bb.2\n"
