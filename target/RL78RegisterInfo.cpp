@@ -333,6 +333,19 @@ bool RL78RegisterInfo::replaceFrameIndex(MachineBasicBlock::iterator II,
   }
 }
 
+/// Joining a copy gives the joined register the narrowest class of all its
+/// operands. A class of one or two registers (AX; AX and BC) is the class of
+/// an operand of one instruction; stretched over the whole joined range,
+/// across the fixed uses of AX that operand placement puts around other
+/// instructions, it can leave allocation without a register. Such copies
+/// stay; the allocator usually makes them moves of nothing.
+bool RL78RegisterInfo::shouldCoalesce(
+    MachineInstr *MI, const TargetRegisterClass *SrcRC, unsigned SubReg,
+    const TargetRegisterClass *DstRC, unsigned DstSubReg,
+    const TargetRegisterClass *NewRC, LiveIntervals &LIS) const {
+  return NewRC->getNumRegs() > 2 || (NewRC == SrcRC && NewRC == DstRC);
+}
+
 Register RL78RegisterInfo::getFrameRegister(const MachineFunction &MF) const {
   return MF.getSubtarget().getFrameLowering()->hasFP(MF) ? RL78::RP6
                                                          : RL78::SPreg;

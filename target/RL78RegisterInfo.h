@@ -33,6 +33,11 @@ public:
                      unsigned Kind = 0) const override;
 
   bool reverseLocalAssignment() const override { return true; }
+
+  bool shouldCoalesce(MachineInstr *MI, const TargetRegisterClass *SrcRC,
+                      unsigned SubReg, const TargetRegisterClass *DstRC,
+                      unsigned DstSubReg, const TargetRegisterClass *NewRC,
+                      LiveIntervals &LIS) const override;
   bool trackLivenessAfterRegAlloc(const MachineFunction &MF) const override {
     return true;
   }

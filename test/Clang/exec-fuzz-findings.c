@@ -2,7 +2,9 @@
 // run on RL78_S1 and RL78_S3 at -O0, -O2 and -Os: memory indexed by a signed
 // char (no instruction was selected), x - (long)x (SUBW AX, AX, which has
 // no encoding), a "saddr" store whose value is compared afterwards (the
-// value was tied to AX throughout; allocation ran out of registers), and
+// value was tied to AX throughout; allocation ran out of registers), a
+// "saddr" byte widened into a pair next to other widened stores (joining
+// the copies left the pair only AX and BC; out of registers again), and
 // structures of 9 and more bytes copied to and from __far objects and passed
 // by value from one (no memcpy for far memory).
 // REQUIRES: clang
@@ -43,6 +45,15 @@ __attribute__((saddr)) int g;
 __attribute__((noinline)) static int store_then_compare(int a, int d) {
   g = a;
   return d > a;
+}
+
+__attribute__((saddr)) unsigned h = 0x1234;
+
+__attribute__((noinline)) static void widen_stores(long *p, signed char c,
+                                                  _Bool b) {
+  p[0] = b;
+  p[1] = c;
+  p[2] = (unsigned char)h;
 }
 
 struct nine {
@@ -90,6 +101,15 @@ int main(void) {
   sp_d(store_then_compare(3, 3));
   sp_d(store_then_compare(-7, -8));
   sp_d(g);
+  nl();
+
+  // CHECK-NEXT: widen 1 -3 52
+  long w[3];
+  widen_stores(w, -3, 1);
+  put_str("widen");
+  sp_d(w[0]);
+  sp_d(w[1]);
+  sp_d(w[2]);
   nl();
 
   // CHECK-NEXT: far-copy 10 0 171
