@@ -82,7 +82,7 @@ private:
   bool shortenAddImmediate(MachineInstr &MI);
   bool shortenMoveImmediate(MachineInstr &MI);
   bool shortenShift(MachineInstr &MI);
-  void avoidSelfSubtraction(MachineInstr &MI);
+  void avoidSelfSubtraction(MachineInstr &MI, unsigned MinuendIdx);
 
   bool isDeadAfter(MachineInstr &MI, MCRegister Reg) const;
   bool isBank0(MCRegister Reg) const;
@@ -469,14 +469,15 @@ bool RL78InsertExchangeInstructionsPass::shortenShift(MachineInstr &MI) {
   return true;
 }
 
-/// SUBW AX, AX has no encoding. When register allocation gave the
-/// subtrahend AX too (both operands hold the same value), the subtrahend is
-/// copied to BC, which is saved around the subtraction (POP leaves the flags
-/// as the subtraction set them).
+/// SUBW AX, AX has no encoding, and CMPW AX, AX only one through AX's short
+/// address in bank 0 (wrong in a handler that selected another bank). When
+/// register allocation gave the subtrahend AX too (both operands hold the
+/// same value), the subtrahend is copied to BC, which is saved around the
+/// instruction (POP leaves the flags as the instruction set them).
 void RL78InsertExchangeInstructionsPass::avoidSelfSubtraction(
-    MachineInstr &MI) {
-  MachineOperand &Subtrahend = MI.getOperand(2);
-  if (MI.getOperand(1).getReg() != RL78::RP0 || !Subtrahend.isReg() ||
+    MachineInstr &MI, unsigned MinuendIdx) {
+  MachineOperand &Subtrahend = MI.getOperand(MinuendIdx + 1);
+  if (MI.getOperand(MinuendIdx).getReg() != RL78::RP0 || !Subtrahend.isReg() ||
       Subtrahend.getReg() != RL78::RP0)
     return;
   MachineBasicBlock &MBB = *MI.getParent();
@@ -553,10 +554,13 @@ void RL78InsertExchangeInstructionsPass::processBlock(MachineBasicBlock &MBB) {
       break;
     case RL78::SUBW_rp_rp:
       insert16BitExchange(MI, 0, 1);
-      avoidSelfSubtraction(MI);
+      avoidSelfSubtraction(MI, 1);
       break;
     case RL78::SUBWC_r_r:
-      avoidSelfSubtraction(MI);
+      avoidSelfSubtraction(MI, 1);
+      break;
+    case RL78::CMPW_rp_rp:
+      avoidSelfSubtraction(MI, 0);
       break;
     case RL78::LOAD16_rp_stack_slot:
       insert16BitExchange(MI, 0, -1);
