@@ -60,9 +60,10 @@ for r in "${renames[@]}"; do
   cflags+=("-D$r")
 done
 
-with_float=false
+# The C routines (compiler-rt's and ours) need clang and the builtins.
+with_c=false
 if [ -n "$crt" ] && [ -x "$bin/clang" ]; then
-  with_float=true
+  with_c=true
   crt=$(cd "$crt" && pwd)
 fi
 
@@ -73,8 +74,8 @@ stamp=$(
     sha256sum "$0" "${sources[@]}" "${c_sources[@]}" "${sim_files[@]}" \
       "$sim_dir/rl78-sim.ld" |
       sed 's|  .*/|  |'
-    echo "float routines: $with_float"
-    if $with_float; then
+    echo "C routines: $with_c"
+    if $with_c; then
       (cd "$crt" && sha256sum ./*.h ./*.inc \
         $(printf '%s.c ' "${float_sources[@]}" "${double_sources[@]}"))
       stat -L -c '%n %Y %s' "$bin/clang" "$bin"/../lib/libclang*.so* \
@@ -122,7 +123,7 @@ for v in "${variants[@]}"; do
     printf '%s\n' asm "-mcpu=$cpu $attr $syms" "$s" \
       "$tmp/$dir/$(basename "$s" .s).o"
   done
-  if $with_float; then
+  if $with_c; then
     crt_sources=("${float_sources[@]}")
     if [ "$dbl" = 64 ]; then
       crt_sources+=("${double_sources[@]}")
@@ -158,7 +159,7 @@ cp "$sim_dir/rl78-sim.ld" "$tmp/rl78-sim.ld"
 mv -f "$tmp/rl78-sim.ld" "$out/rl78-sim.ld"
 echo "$stamp" > "$out/.stamp"
 count=${#sources[@]}
-if $with_float; then
+if $with_c; then
   count="$count assembly and $((${#float_sources[@]} + ${#double_sources[@]} + ${#c_sources[@]})) C"
 fi
 echo "runtime: built $count routines for ${cores[*]} (32- and 64-bit doubles) in $out"
