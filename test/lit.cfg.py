@@ -20,7 +20,9 @@ llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 tools = ["llc", "llvm-mc", "llvm-objdump", "llvm-readobj", "llvm-readelf",
          "llvm-dwarfdump",
          "llvm-ar", "yaml2obj", "obj2yaml", "ld.lld", "FileCheck", "not",
-         "count", "split-file", "rl78-sim", "clang"]
+         "count", "split-file", "rl78-sim", "clang", "llvm-objcopy",
+         "llvm-strip", "llvm-size", "llvm-nm", "llvm-symbolizer",
+         "llvm-addr2line", "llvm-cxxfilt", "llvm-ranlib", "llvm-strings"]
 # `--param verify-machineinstrs=1` runs every llc (directly and through
 # run-ir) with the machine verifier after each pass.
 verify = lit_config.params.get("verify-machineinstrs", "0") not in ("", "0")
