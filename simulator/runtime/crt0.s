@@ -1,6 +1,11 @@
 ; Start-up code for programs run by rl78-sim (and linked with rl78-sim.ld):
 ; set the stack pointer, copy initialised data from flash to RAM, clear
-; .bss, call main and exit with the low byte of its result.
+; .bss, run the constructors of .init_array, call main and exit with the low
+; byte of its result.
+;
+; The load images of .data and .sdata are read through ES:HL with their
+; 20-bit flash addresses; when HL steps over a 64 KiB boundary ES is
+; advanced, so an image may lie anywhere in flash.
 
         .section .text.crt0,"ax",@progbits
         .globl  _start
@@ -27,11 +32,38 @@ _start:
         movw    bc, #__sbss_size
         call    !__crt0_clear
 
-        call    !!_main
+        ; The constructors, in the order of .init_array: BC bytes of 16-bit
+        ; function addresses from ES:HL.
+        mov     es, #__init_array_start
+        movw    hl, #__init_array_start
+        movw    bc, #__init_array_size
+1:      movw    ax, bc
+        or      a, x
+        bz      $2f
+        push    bc
+        push    hl
+        mov     a, es
+        push    ax
+        movw    ax, es:[hl]
+        call    ax
+        pop     ax
+        mov     es, a
+        pop     hl
+        pop     bc
+        incw    hl
+        call    !__crt0_next
+        incw    hl
+        call    !__crt0_next
+        decw    bc
+        decw    bc
+        br      $1b
+
+2:      call    !!_main
         mov     a, x
         mov     0xfff01, a
         halt
 
+; Copy BC bytes from ES:HL to DE.
 __crt0_copy:
         movw    ax, bc
         or      a, x
@@ -39,11 +71,27 @@ __crt0_copy:
         mov     a, es:[hl]
         mov     [de], a
         incw    hl
+        call    !__crt0_next
         incw    de
         decw    bc
         br      $__crt0_copy
 1:      ret
 
+; After HL has been incremented: when it wrapped to 0, the next byte is in
+; the next 64 KiB segment. Keeps AX.
+__crt0_next:
+        xchw    ax, hl
+        cmpw    ax, #0
+        xchw    ax, hl
+        bnz     $1f
+        push    ax
+        mov     a, es
+        inc     a
+        mov     es, a
+        pop     ax
+1:      ret
+
+; Clear BC bytes from HL on (near RAM).
 __crt0_clear:
         movw    ax, bc
         or      a, x

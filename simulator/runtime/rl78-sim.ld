@@ -3,7 +3,8 @@
 
    Read-only data comes first in flash, at 0x02000, so that it lies in the
    window that is mirrored at 0xF2000-0xF9EFF and near pointers reach it.
-   Initialised data is copied from flash to RAM by crt0, and .bss is
+   Initialised data is copied from flash to RAM by crt0 (its load image may
+   lie anywhere in flash, across 64 KiB boundaries too), and .bss is
    cleared; the stack grows down from the start of the short direct area to
    the end of .bss (__stack_limit, which rl78-sim checks). */
 
@@ -29,6 +30,22 @@ SECTIONS
   .text : { KEEP(*(.text.crt0)) *(.text .text.*) } > ROM
   .textf : { *(.textf .textf.*) } > ROM
   .frodata : { *(.frodata .frodata.* .constf .constf.*) } > ROM
+  /* Constructors (run by crt0 before main, in this order) and destructors:
+     16-bit function addresses, read by crt0 through ES. */
+  .init_array : ALIGN(2) {
+    __init_array_start = .;
+    KEEP(*(.preinit_array))
+    KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
+    KEEP(*(.init_array))
+    __init_array_end = .;
+  } > ROM
+  __init_array_size = __init_array_end - __init_array_start;
+  .fini_array : ALIGN(2) {
+    __fini_array_start = .;
+    KEEP(*(SORT_BY_INIT_PRIORITY(.fini_array.*)))
+    KEEP(*(.fini_array))
+    __fini_array_end = .;
+  } > ROM
 
   .data : ALIGN(2) {
     __data = .;
