@@ -7,8 +7,10 @@
 #
 # gives, for each core type <core> of RL78_S1, RL78_S2 and RL78_S3,
 #   OUT_DIR/<core>/librl78rt.a, crt0.o, hostio.o and libhostio.a
+#   OUT_DIR/<core>/crt0-device.o and libdevice.a (the device start-up)
 #   OUT_DIR/<core>/64bit-doubles/...   the same for objects with 64-bit doubles
-# and OUT_DIR/rl78-sim.ld, the simulator's linker script. (The linker mixes
+# and OUT_DIR/rl78-sim.ld, the simulator's linker script, OUT_DIR/rl78-device.ld,
+# the device layout, and OUT_DIR/include/rl78-device.h. (The linker mixes
 # objects of neither different core types nor different double sizes.) This
 # is the layout that clang's RL78 driver reads as its sysroot.
 #
@@ -34,6 +36,11 @@ sources=("$here"/*.s)
 c_sources=("$here"/*.c)
 sim_dir=$here/../simulator/runtime
 sim_files=("$sim_dir/crt0.s" "$sim_dir/hostio.s")
+# The device start-up: crt0-device.o, libdevice.a (option bytes, security ID,
+# exit and atexit), rl78-device.ld and include/rl78-device.h.
+dev_dir=$here/../startup
+dev_asm=("$dev_dir/option-bytes.s" "$dev_dir/security-id.s")
+dev_c=("$dev_dir"/*.c)
 
 # compiler-rt's routines and the names the code generator calls them by
 # (those not named here keep their own: the comparisons, __powisf2, ...).
@@ -72,7 +79,8 @@ fi
 stamp=$(
   {
     sha256sum "$0" "${sources[@]}" "${c_sources[@]}" "${sim_files[@]}" \
-      "$sim_dir/rl78-sim.ld" |
+      "$sim_dir/rl78-sim.ld" "$dev_dir"/*.s "$dev_dir"/*.c "$dev_dir"/*.ld \
+      "$dev_dir"/*.h |
       sed 's|  .*/|  |'
     echo "C routines: $with_c"
     if $with_c; then
@@ -123,6 +131,13 @@ for v in "${variants[@]}"; do
     printf '%s\n' asm "-mcpu=$cpu $attr $syms" "$s" \
       "$tmp/$dir/$(basename "$s" .s).o"
   done
+  mkdir -p "$tmp/$dir/device"
+  printf '%s\n' asm "-mcpu=$cpu $attr $syms" "$dev_dir/crt0.s" \
+    "$tmp/$dir/crt0-device.o"
+  for s in "${dev_asm[@]}"; do
+    printf '%s\n' asm "-mcpu=$cpu $attr $syms" "$s" \
+      "$tmp/$dir/device/$(basename "$s" .s).o"
+  done
   if $with_c; then
     crt_sources=("${float_sources[@]}")
     if [ "$dbl" = 64 ]; then
@@ -134,6 +149,10 @@ for v in "${variants[@]}"; do
     for s in "${c_sources[@]}"; do
       printf '%s\n' c "-mcpu=$cpu $cdbl" "$s" \
         "$tmp/$dir/objs/$(basename "$s" .c).o"
+    done
+    for s in "${dev_c[@]}"; do
+      printf '%s\n' c "-mcpu=$cpu $cdbl" "$s" \
+        "$tmp/$dir/device/$(basename "$s" .c).o"
     done
   fi
 done > "$tmp/jobs"
@@ -150,13 +169,19 @@ for v in "${variants[@]}"; do
   read -r dir _ <<<"$v"
   (cd "$tmp/$dir/objs" && "$bin/llvm-ar" rcs ../librl78rt.a *.o)
   (cd "$tmp/$dir" && "$bin/llvm-ar" rcs libhostio.a hostio.o)
+  (cd "$tmp/$dir/device" && "$bin/llvm-ar" rcs ../libdevice.a *.o)
   mkdir -p "$out/$dir"
-  for f in librl78rt.a crt0.o hostio.o libhostio.a; do
+  for f in librl78rt.a crt0.o hostio.o libhostio.a crt0-device.o libdevice.a; do
     mv -f "$tmp/$dir/$f" "$out/$dir/$f"
   done
 done
 cp "$sim_dir/rl78-sim.ld" "$tmp/rl78-sim.ld"
 mv -f "$tmp/rl78-sim.ld" "$out/rl78-sim.ld"
+cp "$dev_dir/rl78-device.ld" "$tmp/rl78-device.ld"
+mv -f "$tmp/rl78-device.ld" "$out/rl78-device.ld"
+mkdir -p "$out/include"
+cp "$dev_dir/rl78-device.h" "$tmp/rl78-device.h"
+mv -f "$tmp/rl78-device.h" "$out/include/rl78-device.h"
 echo "$stamp" > "$out/.stamp"
 count=${#sources[@]}
 if $with_c; then

@@ -94,10 +94,90 @@ void RL78ToolChain::AddClangSystemIncludeArgs(const ArgList &DriverArgs,
   }
 }
 
+// Device layouts. -mflash-size selects the device start-up code
+// (crt0-device.o and libdevice.a) and the memory layout rl78-device.ld,
+// whose numbers the linker receives as symbols (--defsym), so that one
+// script serves every device.
+namespace {
+struct LayoutOption {
+  options::ID Opt;
+  const char *Symbol;
+  uint64_t Min, Max;
+};
+} // namespace
+
+static const LayoutOption DeviceLayoutOptions[] = {
+    {options::OPT_mflash_size_EQ, "__flash_size", 0x100, 0x100000},
+    {options::OPT_mram_size_EQ, "__ram_size", 0x100, 0xF000},
+    {options::OPT_mram_start_EQ, "__ram_start", 0xF0000, 0xFFE00},
+    {options::OPT_mdata_flash_size_EQ, "__data_flash_size", 0, 0xE000},
+    {options::OPT_mstack_size_EQ, "__stack_size", 0, 0xF000},
+};
+
+// A size or address: decimal, 0x hexadecimal or 0 octal, optionally with a
+// K (1024) or M (1024 * 1024) suffix.
+static bool parseLayoutNumber(StringRef Text, uint64_t &Value) {
+  uint64_t Scale = 1;
+  if (Text.consume_back("K") || Text.consume_back("k"))
+    Scale = 1024;
+  else if (Text.consume_back("M") || Text.consume_back("m"))
+    Scale = 1024 * 1024;
+  if (Text.empty() || Text.getAsInteger(0, Value) || Value > UINT64_MAX / Scale)
+    return false;
+  Value *= Scale;
+  return true;
+}
+
+static bool isDeviceLayout(const ArgList &Args) {
+  return Args.hasArg(options::OPT_mflash_size_EQ);
+}
+
+// The layout's numbers as --defsym options; errors for bad values and for
+// layout options without -mflash-size.
+static void addDeviceLayoutArgs(const Driver &D, const ArgList &Args,
+                                ArgStringList &CmdArgs) {
+  const Arg *Flash = Args.getLastArg(options::OPT_mflash_size_EQ);
+  for (const LayoutOption &O : DeviceLayoutOptions) {
+    const Arg *A = Args.getLastArg(O.Opt);
+    if (!A)
+      continue;
+    if (!Flash) {
+      D.Diag(diag::err_drv_argument_only_allowed_with)
+          << A->getAsString(Args) << "-mflash-size";
+      continue;
+    }
+    uint64_t Value;
+    if (!parseLayoutNumber(A->getValue(), Value) || Value < O.Min ||
+        Value > O.Max) {
+      D.Diag(diag::err_drv_invalid_value)
+          << A->getSpelling() << A->getValue();
+      continue;
+    }
+    CmdArgs.push_back(
+        Args.MakeArgString("--defsym=" + Twine(O.Symbol) + "=" + Twine(Value)));
+  }
+  if (!Flash)
+    return;
+  if (!Args.hasArg(options::OPT_mram_size_EQ))
+    D.Diag(diag::err_drv_argument_only_allowed_with)
+        << Flash->getAsString(Args) << "-mram-size";
+  // The flash window seen at 0xF0000 (PMC.MAA) follows the objects' mirror
+  // source.
+  const Arg *Mirror = Args.getLastArg(options::OPT_mmirror_source_0,
+                                      options::OPT_mmirror_source_1,
+                                      options::OPT_mmirror_source_common);
+  if (Mirror && Mirror->getOption().matches(options::OPT_mmirror_source_1))
+    CmdArgs.push_back("--defsym=__mirror_source=1");
+}
+
 void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
                                           ArgStringList &CC1Args,
                                           Action::OffloadKind) const {
   CC1Args.push_back("-nostdsysteminc");
+  // The device layout options are for the link; compiling takes them
+  // silently, so that one set of flags serves both.
+  for (const LayoutOption &O : DeviceLayoutOptions)
+    DriverArgs.ClaimAllArgs(O.Opt);
 }
 
 Tool *RL78ToolChain::buildLinker() const { return new rl78::Linker(*this); }
@@ -117,10 +197,14 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
                             options::OPT_Z_Flag, options::OPT_r});
   TC.AddFilePathLibArgs(Args, CmdArgs);
 
-  // Without a script of the user's, the simulator's memory map.
+  // Without a script of the user's, the simulator's memory map or the
+  // device layout.
+  bool Device = isDeviceLayout(Args);
+  if (Device && !Args.hasArg(options::OPT_r))
+    addDeviceLayoutArgs(TC.getDriver(), Args, CmdArgs);
   if (!Args.hasArg(options::OPT_T) && !Args.hasArg(options::OPT_r)) {
     SmallString<128> Script(TC.computeSysRoot());
-    llvm::sys::path::append(Script, "rl78-sim.ld");
+    llvm::sys::path::append(Script, Device ? "rl78-device.ld" : "rl78-sim.ld");
     CmdArgs.push_back("-T");
     CmdArgs.push_back(Args.MakeArgString(Script));
   }
@@ -128,7 +212,7 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
   if (!Args.hasArg(options::OPT_nostdlib, options::OPT_nostartfiles,
                    options::OPT_r)) {
     SmallString<128> Crt0(TC.getCoreDir(Args));
-    llvm::sys::path::append(Crt0, "crt0.o");
+    llvm::sys::path::append(Crt0, Device ? "crt0-device.o" : "crt0.o");
     CmdArgs.push_back(Args.MakeArgString(Crt0));
   }
 
@@ -138,7 +222,7 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
                    options::OPT_r)) {
     CmdArgs.push_back("--start-group");
     CmdArgs.push_back(Args.MakeArgString(TC.getCompilerRT(Args, "builtins")));
-    CmdArgs.push_back("-lhostio");
+    CmdArgs.push_back(Device ? "-ldevice" : "-lhostio");
     CmdArgs.push_back("--end-group");
   }
 

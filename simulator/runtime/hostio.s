@@ -12,9 +12,11 @@ _putchar:
         xch     a, x
         ret
 
-; void exit(int status): ends the program with the low byte of status.
-        .globl  _exit
+; void exit(int status): ends the program with the low byte of status. Weak,
+; so that the exit of a C library or of the device start-up (which runs the
+; atexit functions) takes its place.
+        .weak   _exit
 _exit:
-        mov     a, x
+1:      mov     a, x
         mov     0xfff01, a
-        br      $_exit
+        br      $1b
