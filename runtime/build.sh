@@ -117,11 +117,13 @@ for v in "${variants[@]}"; do
     RL78_S2) syms=-defsym=.Lrl78_mulu=1 ;;
     RL78_S3) syms="-defsym=.Lrl78_mulu=1 -defsym=.Lrl78_muldiv=1" ;;
   esac
-  attr=
-  cdbl=
+  # Mirror source "common": the objects link with programs built for either
+  # flash window of the mirror (-mmirror-source-0 or -1).
+  attr=-mattr=+mirror-source-common
+  cdbl=-mmirror-source-common
   if [ "$dbl" = 64 ]; then
-    attr=-mattr=+64bit-doubles
-    cdbl=-m64bit-doubles
+    attr=$attr,+64bit-doubles
+    cdbl="$cdbl -m64bit-doubles"
   fi
   for s in "${sources[@]}"; do
     printf '%s\n' asm "-mcpu=$cpu $attr $syms" "$s" \

@@ -17,7 +17,7 @@
    debug security ID (0x000C4-0x000CD); from 0x000CE the start-up code and
    the near code (.text, which near calls reach: below 0x10000) with the
    constructor and destructor tables; then near read-only data (.rodata) in
-   the part of flash that the mirror shows below RAM (MIRROR), reached by
+   the part of flash that the mirror shows below RAM (FLASH_MIRROR), reached by
    near pointers; then far code, far read-only data and the load images of
    .data and .sdata.
 
@@ -48,8 +48,8 @@ __layout_stack = DEFINED(__stack_size) ? __stack_size : 0x100;
      RAM start        (DEFINED(__ram_start) ? __ram_start
                        : 0xFFF00 - (DEFINED(__ram_size) ? __ram_size : 0x1000))
      mirror base      (DEFINED(__mirror_source) ? __mirror_source * 0x10000 : 0)
-   MIRROR is the part of flash that near pointers reach: the mirror shows
-   flash from the mirror base + 0x0000 to + 0xFFFF at 0xF0000-0xFFFFF where
+   FLASH_MIRROR is the part of flash that near pointers reach: the mirror
+   shows flash from the mirror base + 0x0000 to + 0xFFFF at 0xF0000-0xFFFFF where
    neither the data flash (from 0xF1000: the mirror starts at 0xF2000 or
    after the data flash) nor RAM covers it, and as far as the flash goes. */
 MEMORY
@@ -58,10 +58,10 @@ MEMORY
   CALLT     (r)  : ORIGIN = 0x00080, LENGTH = 0x40
   OPTION    (r)  : ORIGIN = 0x000C0, LENGTH = 4
   SECURITY  (r)  : ORIGIN = 0x000C4, LENGTH = 10
-  NEAR      (rx) : ORIGIN = 0x000CE,
+  FLASH_NEAR (rx) : ORIGIN = 0x000CE,
     LENGTH = MIN((DEFINED(__flash_size) ? __flash_size : 0x10000), 0x10000)
              - 0xCE
-  MIRROR    (r)  :
+  FLASH_MIRROR (r) :
     ORIGIN = (DEFINED(__mirror_source) ? __mirror_source * 0x10000 : 0)
              + MAX(0x2000, ALIGN(0x1000 + (DEFINED(__data_flash_size)
                                            ? __data_flash_size : 0), 0x1000)),
@@ -168,7 +168,7 @@ SECTIONS
   .text : {
     KEEP(*(.text.crt0))
     *(.text .text.*)
-  } > NEAR
+  } > FLASH_NEAR
   /* Constructors (run by the start-up code before main, in this order) and
      destructors (run by exit): 16-bit function addresses. */
   .init_array : ALIGN(2) {
@@ -177,20 +177,21 @@ SECTIONS
     KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
     KEEP(*(.init_array))
     __init_array_end = .;
-  } > NEAR
+  } > FLASH_NEAR
   __init_array_size = __init_array_end - __init_array_start;
   .fini_array : ALIGN(2) {
     __fini_array_start = .;
     KEEP(*(SORT_BY_INIT_PRIORITY(.fini_array.*)))
     KEEP(*(.fini_array))
     __fini_array_end = .;
-  } > NEAR
+  } > FLASH_NEAR
 
   /* Near read-only data where the mirror shows it (the gap below it, when
      the code ends earlier, stays empty). */
-  .rodata MAX(ADDR(.fini_array) + SIZEOF(.fini_array), ORIGIN(MIRROR)) : {
+  .rodata MAX(ADDR(.fini_array) + SIZEOF(.fini_array),
+              ORIGIN(FLASH_MIRROR)) : {
     *(.rodata .rodata.* .const .const.* .data.rel.ro .data.rel.ro.*)
-  } > MIRROR
+  } > FLASH_MIRROR
   __near_end = MAX(ADDR(.fini_array) + SIZEOF(.fini_array),
                    ADDR(.rodata) + SIZEOF(.rodata));
 

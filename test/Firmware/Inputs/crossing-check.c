@@ -1,7 +1,11 @@
 // Checks every initialised byte of .data and .sdata (whose load images the
 // test's linker script places across 64 KiB boundaries) and the zeroed .bss
 // and .sbss bytes; prints the first difference of each.
+#ifdef DEVICE
+#include "hostport.h"
+#else
 int putchar(int);
+#endif
 
 extern unsigned char image[1624];
 extern unsigned char simage[40];
