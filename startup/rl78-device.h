@@ -23,15 +23,22 @@
 #ifndef RL78_DEVICE_H
 #define RL78_DEVICE_H
 
+#ifdef __cplusplus
+#define RL78_EXTERN_C extern "C"
+#else
+#define RL78_EXTERN_C
+#endif
+
 #define RL78_INTERRUPT(vector)                                                 \
-  void __attribute__((interrupt)) __vector##vector(void)
-#define RL78_BRK_INTERRUPT void __attribute__((brk_interrupt)) __vector126(void)
+  RL78_EXTERN_C void __attribute__((interrupt)) __vector##vector(void)
+#define RL78_BRK_INTERRUPT                                                     \
+  RL78_EXTERN_C void __attribute__((brk_interrupt)) __vector126(void)
 
 #define RL78_OPTION_BYTES(b0, b1, b2, b3)                                      \
-  const unsigned char __option_bytes[4]                                        \
+  RL78_EXTERN_C const unsigned char __option_bytes[4]                          \
       __attribute__((section(".option_bytes"), used)) = {b0, b1, b2, b3}
 #define RL78_SECURITY_ID(...)                                                  \
-  const unsigned char __security_id[10]                                        \
+  RL78_EXTERN_C const unsigned char __security_id[10]                          \
       __attribute__((section(".security_id"), used)) = {__VA_ARGS__}
 
 #ifdef __cplusplus
