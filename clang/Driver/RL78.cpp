@@ -200,7 +200,7 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
   // Without a script of the user's, the simulator's memory map or the
   // device layout.
   bool Device = isDeviceLayout(Args);
-  if (Device && !Args.hasArg(options::OPT_r))
+  if (!Args.hasArg(options::OPT_r))
     addDeviceLayoutArgs(TC.getDriver(), Args, CmdArgs);
   if (!Args.hasArg(options::OPT_T) && !Args.hasArg(options::OPT_r)) {
     SmallString<128> Script(TC.computeSysRoot());

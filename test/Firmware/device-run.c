@@ -5,9 +5,8 @@
 // the atexit functions (last registered first) and the destructors (the
 // smaller priority last), and the status main returns.
 // RUN: %run-c --clang-arg=-mflash-size=64K --clang-arg=-mram-size=4K \
-// RUN:   --clang-arg=-I%S/Inputs %s | FileCheck %s
-// RUN: %run-c --clang-arg=-mflash-size=64K --clang-arg=-mram-size=4K \
-// RUN:   --clang-arg=-I%S/Inputs %s > /dev/null; test $? = 42
+// RUN:   --clang-arg=-I%S/Inputs %s > %t.out; test $? = 42
+// RUN: FileCheck %s < %t.out
 // CHECK:      ctor 101
 // CHECK-NEXT: ctor 102
 // CHECK-NEXT: ctor 200
