@@ -63,19 +63,27 @@ _start:
         mov     0xfff01, a
         halt
 
-; Copy BC bytes from ES:HL to DE.
+; Copy BC bytes from ES:HL to DE; when HL wraps to 0, the next byte is in
+; the next 64 KiB segment.
 __crt0_copy:
         movw    ax, bc
         or      a, x
-        bz      $1f
-        mov     a, es:[hl]
+        bz      $3f
+1:      mov     a, es:[hl]
         mov     [de], a
-        incw    hl
-        call    !__crt0_next
         incw    de
-        decw    bc
-        br      $__crt0_copy
-1:      ret
+        incw    hl
+        mov     a, l
+        or      a, h
+        bnz     $2f
+        mov     a, es
+        inc     a
+        mov     es, a
+2:      decw    bc
+        movw    ax, bc
+        or      a, x
+        bnz     $1b
+3:      ret
 
 ; After HL has been incremented: when it wrapped to 0, the next byte is in
 ; the next 64 KiB segment. Keeps AX.
