@@ -5,8 +5,9 @@
 ; _start; every other slot N (0x02-0x7E) holds the symbol ___vector<N in
 ; decimal>, a C function named __vector<N> (__vector20 for 0x14), defined
 ; with __attribute__((interrupt)), or for slot 0x7E, the one BRK takes,
-; with __attribute__((brk_interrupt)): __vector126. A slot whose symbol the
-; program leaves undefined gets __default_handler (the linker script
+; with __attribute__((brk_interrupt)): __vector126; a handler declared with
+; __attribute__((interrupt(N))) defines the symbol too. A slot whose symbol
+; the program leaves undefined gets __default_handler (the linker script
 ; provides it), which stays in a HALT loop; a program may define its own.
 ;
 ; _start sets the stack pointer, selects the flash window of the mirror

@@ -8,6 +8,9 @@
      RL78_INTERRUPT(20) { ... }            the handler of vector 0x14
      RL78_BRK_INTERRUPT { ... }            what BRK reaches through 0x7E
 
+   A handler declared with its vector, __attribute__((interrupt(0x14))),
+   takes the slot as well (through the global label ___vector20).
+
    Slots without a handler hold __default_handler, which stays in a HALT
    loop with interrupts disabled; a program may define its own.
 
