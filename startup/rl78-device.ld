@@ -5,7 +5,8 @@
 
      __flash_size        code flash, from 0x00000 (default 64 KiB)
      __ram_size          RAM, ending at 0xFFEFF (default 4 KiB)
-     __ram_start         RAM start (default 0xFFF00 - __ram_size)
+     __ram_start         RAM start (default 0xFFF00 - __ram_size; RAM
+                         ends at 0xFFEFF)
      __data_flash_size   data flash, from 0xF1000 (default 0)
      __mirror_source     0: flash 0x00000-0x0FFFF is seen at 0xF0000 (the
                          default); 1: flash 0x10000-0x1FFFF (PMC.MAA = 1,

@@ -149,8 +149,7 @@ static void addDeviceLayoutArgs(const Driver &D, const ArgList &Args,
     uint64_t Value;
     if (!parseLayoutNumber(A->getValue(), Value) || Value < O.Min ||
         Value > O.Max) {
-      D.Diag(diag::err_drv_invalid_value)
-          << A->getSpelling() << A->getValue();
+      D.Diag(diag::err_drv_invalid_value) << A->getSpelling() << A->getValue();
       continue;
     }
     CmdArgs.push_back(
@@ -158,9 +157,18 @@ static void addDeviceLayoutArgs(const Driver &D, const ArgList &Args,
   }
   if (!Flash)
     return;
-  if (!Args.hasArg(options::OPT_mram_size_EQ))
+  // RAM ends at 0xFFEFF: its size or its start gives it, both must agree.
+  const Arg *Size = Args.getLastArg(options::OPT_mram_size_EQ);
+  const Arg *Start = Args.getLastArg(options::OPT_mram_start_EQ);
+  uint64_t SizeValue, StartValue;
+  if (!Size && !Start)
     D.Diag(diag::err_drv_argument_only_allowed_with)
         << Flash->getAsString(Args) << "-mram-size";
+  else if (Size && Start && parseLayoutNumber(Size->getValue(), SizeValue) &&
+           parseLayoutNumber(Start->getValue(), StartValue) &&
+           StartValue + SizeValue != 0xFFF00)
+    D.Diag(diag::err_drv_argument_not_allowed_with)
+        << Start->getAsString(Args) << Size->getAsString(Args);
   // The flash window seen at 0xF0000 (PMC.MAA) follows the objects' mirror
   // source.
   const Arg *Mirror = Args.getLastArg(options::OPT_mmirror_source_0,
