@@ -7,7 +7,8 @@
 // tick itself, writes the port to RAM and prints each change of state.
 //
 // The SFR addresses and the timer's vector below are an example; take the
-// ones of your device from its user's manual.
+// ones of your device from its user's manual (-DLAMP_PORT_ADDRESS=... moves
+// the lamps).
 #include "lights.h"
 
 #ifdef SIMULATOR
@@ -16,7 +17,10 @@ static volatile unsigned char port_image;
 #define LAMP_PORT (&port_image)
 #else
 #include <rl78-device.h>
-#define LAMP_PORT ((volatile unsigned char *)0xFFF01)        // P1
+#ifndef LAMP_PORT_ADDRESS
+#define LAMP_PORT_ADDRESS 0xFFF01                            // P1
+#endif
+#define LAMP_PORT ((volatile unsigned char *)LAMP_PORT_ADDRESS)
 #define LAMP_PORT_MODE (*(volatile unsigned char *)0xFFF21)  // PM1
 #define TIMER_CONTROL (*(volatile unsigned short *)0xFFF90)  // ITMC
 #define TIMER_ENABLE 0x8000                                  // RINTE
