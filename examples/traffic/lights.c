@@ -3,9 +3,10 @@
 // Ticks spent in each state.
 static const unsigned char durations[] = {
     [RED] = 5, [RED_AMBER] = 2, [GREEN] = 6, [AMBER] = 3};
-static const char *const names[] = {
-    [RED] = "red", [RED_AMBER] = "red+amber", [GREEN] = "green",
-    [AMBER] = "amber"};
+static const char *const names[] = {[RED] = "red",
+                                    [RED_AMBER] = "red+amber",
+                                    [GREEN] = "green",
+                                    [AMBER] = "amber"};
 
 static volatile unsigned char *lamps;
 static enum light_state state;

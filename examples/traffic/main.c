@@ -18,16 +18,16 @@ static volatile unsigned char port_image;
 #else
 #include <rl78-device.h>
 #ifndef LAMP_PORT_ADDRESS
-#define LAMP_PORT_ADDRESS 0xFFF01                            // P1
+#define LAMP_PORT_ADDRESS 0xFFF01 // P1
 #endif
 #define LAMP_PORT ((volatile unsigned char *)LAMP_PORT_ADDRESS)
-#define LAMP_PORT_MODE (*(volatile unsigned char *)0xFFF21)  // PM1
-#define TIMER_CONTROL (*(volatile unsigned short *)0xFFF90)  // ITMC
-#define TIMER_ENABLE 0x8000                                  // RINTE
+#define LAMP_PORT_MODE (*(volatile unsigned char *)0xFFF21) // PM1
+#define TIMER_CONTROL (*(volatile unsigned short *)0xFFF90) // ITMC
+#define TIMER_ENABLE 0x8000                                 // RINTE
 #define TIMER_PERIOD 0x0FFF
-#define TIMER_MASK (*(volatile unsigned char *)0xFFFE5)      // MK1L
-#define TIMER_MASK_BIT 7                                     // ITMK
-#define TIMER_VECTOR_HANDLER RL78_INTERRUPT(56)              // 0x38
+#define TIMER_MASK (*(volatile unsigned char *)0xFFFE5) // MK1L
+#define TIMER_MASK_BIT 7                                // ITMK
+#define TIMER_VECTOR_HANDLER RL78_INTERRUPT(56)         // 0x38
 
 static volatile unsigned ticks;
 
@@ -69,7 +69,7 @@ int main(void) {
 }
 #else
 int main(void) {
-  LAMP_PORT_MODE = 0xF8;  // bits 0-2 outputs
+  LAMP_PORT_MODE = 0xF8; // bits 0-2 outputs
   lights_init(LAMP_PORT);
   TIMER_CONTROL = TIMER_ENABLE | TIMER_PERIOD;
   __builtin_rl78_clr1(&TIMER_MASK, TIMER_MASK_BIT);
