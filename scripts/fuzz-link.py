@@ -342,8 +342,10 @@ def keep_case(keep, tag, data, name, cmd, outcome, message):
 
 
 def default_bin():
-    return os.path.join(os.environ.get("RL78_HOME", "/opt/rl78-llvm"),
-                        "build", "bin")
+    """$RL78_HOME's tools, else the checkout's build/bin."""
+    if "RL78_HOME" in os.environ:
+        return os.path.join(os.environ["RL78_HOME"], "build", "bin")
+    return os.path.join(REPO, "build", "bin")
 
 
 # Per worker process: the valid inputs and a scratch directory.

@@ -15,8 +15,12 @@ its documented error statuses, so only a signal or crash text counts as a
 crash there. With --keep DIR the input and command of each crash and
 timeout are kept.
 
+--tool NAME=COMMAND runs COMMAND (split like a shell line) instead of the
+tool's program, with the same arguments: another build's tool, or a stand-in.
+
 usage: fuzz-tools.py [--count N] [--seed S] [--tools a,b,...] [-j N]
-                     [--timeout SEC] [--bin DIR] [--keep DIR]
+                     [--timeout SEC] [--bin DIR] [--tool NAME=COMMAND]
+                     [--keep DIR]
 """
 
 import argparse
@@ -24,6 +28,7 @@ import importlib.util
 import multiprocessing
 import os
 import random
+import shlex
 import shutil
 import sys
 import tempfile
@@ -55,9 +60,17 @@ DEFAULT_TOOLS = ["ld.lld", "objdump-d", "objdump-dr", "objdump-frames",
 _state = {}
 
 
-def _init(bin_dir, top, seeds, programs, tools, timeout, keep):
+def _init(bin_dir, top, seeds, programs, tools, commands, timeout, keep):
     _state.update(bin=bin_dir, work=tempfile.mkdtemp(dir=top), seeds=seeds,
-                  programs=programs, tools=tools, timeout=timeout, keep=keep)
+                  programs=programs, tools=tools, commands=commands,
+                  timeout=timeout, keep=keep)
+
+
+def program(tool, name):
+    """The command that runs TOOL (whose program is NAME)."""
+    if tool in _state["commands"]:
+        return shlex.split(_state["commands"][tool])
+    return [os.path.join(_state["bin"], name)]
 
 
 def sim_status(status):
@@ -83,11 +96,11 @@ def _trial(n):
         with open(path, "wb") as f:
             f.write(input_data)
         if tool == "ld.lld":
-            cmd = [os.path.join(_state["bin"], "ld.lld"),
+            cmd = [*program(tool, "ld.lld"),
                    *[path if a == "{obj}" else a for a in link], "-o", out]
         else:
             prog, before, after = TOOLS[tool]
-            cmd = [os.path.join(_state["bin"], prog), *before, path,
+            cmd = [*program(tool, prog), *before, path,
                    *[out if a == "{out}" else a for a in after]]
         outcome, message = fuzz_link.classify(
             cmd, _state["timeout"],
@@ -114,18 +127,25 @@ def main():
     ap.add_argument("-j", type=int, default=1, help="parallel runs")
     ap.add_argument("--timeout", type=float, default=20)
     ap.add_argument("--bin", default=fuzz_link.default_bin())
+    ap.add_argument("--tool", action="append", default=[],
+                    metavar="NAME=COMMAND",
+                    help="run COMMAND instead of the program of tool NAME")
     ap.add_argument("--keep", default=None,
                     help="directory for the inputs of crashes and timeouts")
     args = ap.parse_args()
     tools = [t for t in args.tools.split(",") if t]
-    for t in tools:
+    commands = {}
+    for t in args.tool:
+        name, _, command = t.partition("=")
+        commands[name] = command
+    for t in tools + list(commands):
         if t not in TOOLS:
             ap.error(f"unknown tool '{t}' (use {', '.join(TOOLS)})")
 
     top = tempfile.mkdtemp(prefix="rl78-fuzz-tools-")
     try:
         seeds, programs = fuzz_link.make_seeds(args.bin, top, "all")
-        init = (args.bin, top, seeds, programs, tools, args.timeout,
+        init = (args.bin, top, seeds, programs, tools, commands, args.timeout,
                 args.keep)
         numbers = range(args.seed, args.seed + args.count)
         if args.j > 1:
