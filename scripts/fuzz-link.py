@@ -136,7 +136,7 @@ DEBUG_SECTION = re.compile(rb"^\.(debug_|eh_frame|rela\.debug_|rela\.eh_frame)")
 
 
 def runtime_dir(bin_dir):
-    return os.path.join(os.path.dirname(os.path.abspath(bin_dir)), "lib",
+    return os.path.join(os.path.dirname(os.path.realpath(bin_dir)), "lib",
                         "rl78")
 
 
@@ -218,10 +218,14 @@ def sections(data):
     return out
 
 
-def mutate(data, rng):
-    """Return (mutant, kind): DATA corrupted in one of several ways."""
+def mutate(data, rng, executable=False):
+    """Return (mutant, kind): DATA corrupted in one of several ways; an
+    EXECUTABLE mostly in what its segments load and in its program headers."""
     data = bytearray(data)
-    kind = rng.choice([0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 7, 7])
+    if executable:
+        kind = rng.choice([0, 1, 2, 4, 5, 6, 6, 6, 6, 6])
+    else:
+        kind = rng.choice([0, 1, 1, 1, 2, 2, 3, 4, 5, 6, 7, 7])
     if kind == 0:  # truncate
         return bytes(data[:rng.randrange(len(data))]), "truncate"
     if kind == 1:  # 1 to 16 random bytes anywhere
@@ -251,7 +255,19 @@ def mutate(data, rng):
     phoff = struct.unpack_from("<I", data, 28)[0]
     phnum = struct.unpack_from("<H", data, 44)[0]
     if kind == 6 and phnum and phoff + 32 * phnum <= len(data):
-        # a program header field (executables)
+        # executables: 1 to 16 random bytes of what a segment loads (code
+        # and initial data), or a program header field
+        loads = [struct.unpack_from("<II", data, phoff + 32 * i + 4)
+                 + struct.unpack_from("<I", data, phoff + 32 * i + 16)
+                 for i in range(phnum)
+                 if struct.unpack_from("<I", data, phoff + 32 * i)[0] == 1]
+        loads = [(off, size) for off, _, size in loads
+                 if size and off + size <= len(data)]
+        if loads and rng.randrange(2):
+            off, size = rng.choice(loads)
+            for _ in range(rng.randrange(1, 17)):
+                data[off + rng.randrange(size)] = rng.randrange(256)
+            return bytes(data), "code"
         pos = phoff + 32 * rng.randrange(phnum) + rng.randrange(32)
         data[pos] = rng.choice([0, 0xFF, rng.randrange(256)])
         return bytes(data), "segment"

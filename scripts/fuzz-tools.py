@@ -83,7 +83,7 @@ def _trial(n):
     name, data, link = rng.choice(_state["seeds"])
     obj, kind = fuzz_link.mutate(data, rng)
     exe_name, exe = _state["programs"][n % len(_state["programs"])]
-    exe, exe_kind = fuzz_link.mutate(exe, random.Random(-n))
+    exe, exe_kind = fuzz_link.mutate(exe, random.Random(-n), executable=True)
     work = _state["work"]
     results = []
     for tool in _state["tools"]:
