@@ -13,6 +13,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "MCTargetDesc/RL78MCTargetDesc.h"
+#include "RL78SimInternal.h"
 #include "RL78Simulator.h"
 
 using namespace llvm;
@@ -140,6 +141,17 @@ const AluEntry *findAlu(unsigned Opcode) {
 }
 
 } // end anonymous namespace
+
+bool llvm::rl78sim::aluShape(unsigned Opcode, AluShape &S) {
+  const AluEntry *E = findAlu(Opcode);
+  if (!E || (E->Form != FormReg && E->Form != FormImm))
+    return false;
+  S.Op = E->Op;
+  S.Word = E->Word;
+  S.Compare = E->Op == OpCMP;
+  S.ImmSource = E->Form == FormImm;
+  return true;
+}
 
 uint8_t Simulator::alu8(unsigned Op, uint8_t A, uint8_t B) {
   unsigned C = flag(PSW_CY) ? 1 : 0;

@@ -228,6 +228,10 @@ bool Simulator::executeControl(const MCInst &MI, uint32_t NextPC) {
   }
   case RL78::HALT:
   case RL78::STOP:
+    // An interrupt request ends the wait; it is acknowledged after the
+    // instruction if it can be.
+    if (wakeFromHalt())
+      return true;
     stop(StopReason::Halted, Twine(Opc == RL78::HALT ? "halt" : "stop") +
                                  " at pc " + hex(InstPC) +
                                  " with no interrupt source to end it");
