@@ -14,6 +14,7 @@
 
 #include "MCTargetDesc/RL78MCTargetDesc.h"
 #include "RL78SimInternal.h"
+#include "RL78SimOperations.h"
 #include "RL78Simulator.h"
 #include "llvm/MC/MCDisassembler/MCDisassembler.h"
 #include "llvm/MC/MCInstrInfo.h"
