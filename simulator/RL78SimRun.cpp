@@ -137,9 +137,12 @@ static unsigned baseCycles(unsigned Opcode) {
 }
 
 // The instructions after which the chip lets one more instruction run
-// before it acknowledges an interrupt: EI, DI and those that write PSW.
+// before it acknowledges an interrupt: EI, DI, those that write PSW, and the
+// skips (the instruction a skip does not skip stays with it).
 static bool holdsInterrupts(unsigned Opcode) {
   switch (Opcode) {
+  case RL78::SK_cc:
+  case RL78::SK_cc_nodst:
   case RL78::EI:
   case RL78::DI:
   case RL78::MOV_PSW_A:
