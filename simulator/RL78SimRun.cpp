@@ -251,6 +251,26 @@ void Simulator::classifyFast(Decoded &D) const {
     return Word ? PairReg(I, D.B) : ByteReg(I, D.B);
   };
 
+  // The base register of a memory operand: a pair of the selected bank or
+  // SP, in A2.
+  auto Base = [&](unsigned I) {
+    if (I < N && MI.getOperand(I).isReg() &&
+        slotOf(MI.getOperand(I).getReg()) == SlotSP) {
+      D.A2 = SPBase;
+      return true;
+    }
+    return PairReg(I, D.A2);
+  };
+  // The value a store writes: a register (B) or an immediate (Value).
+  auto StoreSource = [&](unsigned I, bool Word) {
+    if (I < N && MI.getOperand(I).isImm()) {
+      D.SrcImm = true;
+      D.Value = MI.getOperand(I).getImm();
+      return true;
+    }
+    return Word ? PairReg(I, D.B) : ByteReg(I, D.B);
+  };
+
   Fast F = Fast::Generic;
   unsigned Opc = MI.getOpcode();
   switch (Opc) {
@@ -288,6 +308,70 @@ void Simulator::classifyFast(Decoded &D) const {
   case RL78::BR_rel8:
     if (Imm(0, D.Imm))
       F = Fast::Branch8;
+    break;
+  case RL78::CLRB_r:
+  case RL78::ONEB_r:
+    D.SrcImm = true;
+    D.Imm = Opc == RL78::ONEB_r;
+    if (ByteReg(0, D.A))
+      F = Fast::Mov8;
+    break;
+  case RL78::CLRW_rp:
+  case RL78::ONEW_rp:
+    D.SrcImm = true;
+    D.Imm = Opc == RL78::ONEW_rp;
+    if (PairReg(0, D.A))
+      F = Fast::Mov16;
+    break;
+  case RL78::XCH_A_r:
+    if (N == 2 && ByteReg(0, D.A) && ByteReg(1, D.B))
+      F = Fast::Xch8;
+    break;
+  case RL78::XCHW_AX_rp:
+    if (N == 2 && PairReg(0, D.A) && PairReg(1, D.B))
+      F = Fast::Xch16;
+    break;
+  // Loads: destination, base register, displacement.
+  case RL78::LOAD8_r_memDE:
+  case RL78::LOAD8_r_memDEi:
+  case RL78::LOAD8_r_memHL:
+  case RL78::LOAD8_r_memHLi:
+  case RL78::LOAD8_r_ri:
+  case RL78::LOAD8_r_stack_slot:
+    if (N == 3 && ByteReg(0, D.A) && Base(1) && Imm(2, D.Imm))
+      F = Fast::Load8;
+    break;
+  case RL78::LOAD16_rp_memDE:
+  case RL78::LOAD16_rp_memDEi:
+  case RL78::LOAD16_rp_memHL:
+  case RL78::LOAD16_rp_memHLi:
+  case RL78::LOAD16_rp_rpi:
+  case RL78::LOAD16_rp_stack_slot:
+    if (N == 3 && PairReg(0, D.A) && Base(1) && Imm(2, D.Imm))
+      F = Fast::Load16;
+    break;
+  // Stores: base register, displacement, source.
+  case RL78::STORE8_memDE_r:
+  case RL78::STORE8_memDEi_r:
+  case RL78::STORE8_memHL_r:
+  case RL78::STORE8_memHLi_r:
+  case RL78::STORE8_ri_r:
+  case RL78::STORE8_stack_slot_r:
+  case RL78::STORE8_memDEi_imm:
+  case RL78::STORE8_memHLi_imm:
+  case RL78::STORE8_ri_imm:
+  case RL78::STORE8_stack_slot_imm:
+    if (N == 3 && Base(0) && Imm(1, D.Imm) && StoreSource(2, false))
+      F = Fast::Store8;
+    break;
+  case RL78::STORE16_memDE_rp:
+  case RL78::STORE16_memDEi_rp:
+  case RL78::STORE16_memHL_rp:
+  case RL78::STORE16_memHLi_rp:
+  case RL78::STORE16_rpi_rp:
+  case RL78::STORE16_stack_slot_rp:
+    if (N == 3 && Base(0) && Imm(1, D.Imm) && StoreSource(2, true))
+      F = Fast::Store16;
     break;
   default: {
     AluShape S;
@@ -357,6 +441,31 @@ void Simulator::executeFast(const Decoded &D, uint32_t NextPC) {
     return;
   case Fast::Branch8:
     branchRel(NextPC, int8_t(D.Imm));
+    return;
+  case Fast::Xch8: {
+    uint8_t V = M[Base + D.A];
+    M[Base + D.A] = M[Base + D.B];
+    M[Base + D.B] = V;
+    return;
+  }
+  case Fast::Xch16: {
+    uint16_t V0 = peek16(Base + D.A), V1 = peek16(Base + D.B);
+    Set16(Base + D.A, V1);
+    Set16(Base + D.B, V0);
+    return;
+  }
+  case Fast::Load8:
+    M[Base + D.A] = read8(memBase(D, Base));
+    return;
+  case Fast::Load16:
+    Set16(Base + D.A, read16(memBase(D, Base)));
+    return;
+  case Fast::Store8:
+    write8(memBase(D, Base), D.SrcImm ? uint8_t(D.Value) : M[Base + D.B]);
+    return;
+  case Fast::Store16:
+    write16(memBase(D, Base),
+            D.SrcImm ? uint16_t(D.Value) : peek16(Base + D.B));
     return;
   case Fast::Generic:
     execute(D.Inst, NextPC);

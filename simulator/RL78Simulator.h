@@ -205,7 +205,14 @@ private:
     Alu16,
     BranchCC, // conditional branch by displacement Imm on condition Op
     Branch8,  // branch by displacement Imm
+    Xch8,     // exchange byte registers A and B
+    Xch16,
+    Load8, // register A = the byte at [base A2 + Imm] (A2 SPBase: SP)
+    Load16,
+    Store8,  // the byte at [base A2 + Imm] = register or immediate B
+    Store16, // (the immediate in Value)
   };
+  static constexpr uint8_t SPBase = 0xFF;
 
   struct Decoded {
     MCInst Inst;
@@ -223,6 +230,7 @@ private:
     bool SrcImm = false;
     bool Compare = false;
     uint32_t Imm = 0;
+    uint32_t Value = 0;
   };
 
   // Decoding.
@@ -234,6 +242,12 @@ private:
   LLVM_ATTRIBUTE_NOINLINE const Decoded *decode();
   void classifyFast(Decoded &D) const;
   void executeFast(const Decoded &D, uint32_t NextPC);
+  // The address of a fast load's or store's operand, as memAddr finds it:
+  // in the 0xF0000 page, base plus displacement.
+  uint32_t memBase(const Decoded &D, uint32_t BankBase) const {
+    uint32_t B = D.A2 == SPBase ? sp() : peek16(BankBase + D.A2);
+    return 0xF0000 | ((B + D.Imm) & 0xFFFF);
+  }
   bool step();
   void coreFault(const Decoded &D);
   void execute(const MCInst &MI, uint32_t NextPC);
