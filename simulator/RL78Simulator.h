@@ -8,14 +8,19 @@
 //
 // The machine state and the instruction semantics of rl78-sim. Instructions
 // are decoded with the target's MCDisassembler and executed by opcode, so the
-// simulator and llvm-objdump always agree about what the bytes mean.
+// simulator and llvm-objdump always agree about what the bytes mean. Each
+// address is decoded once; the commonest instructions on registers, and
+// loads and stores through a register, also get a fast form that runs from
+// operands decoded in advance.
 //
 // The simulator is implemented one concern per file: RL78SimMemory.cpp (the
 // memory and the host port), RL78SimState.cpp (registers, flags, operands,
-// stopping), RL78SimRun.cpp (decoding, clock counts and the run loop), the
-// instruction families RL78SimArithmetic.cpp, RL78SimMove.cpp,
-// RL78SimBit.cpp and RL78SimControl.cpp, and RL78SimTrace.cpp (trace and
-// dumps). rl78-sim.cpp is the command-line tool.
+// stopping), RL78SimRun.cpp (decoding, clock counts, the fast forms and the
+// run loop), RL78SimInterrupt.cpp (maskable interrupts), the instruction
+// families RL78SimArithmetic.cpp, RL78SimMove.cpp, RL78SimBit.cpp and
+// RL78SimControl.cpp with their flag-setting operations in
+// RL78SimOperations.h, and RL78SimTrace.cpp (trace and dumps). rl78-sim.cpp
+// is the command-line tool.
 //
 // Memory map (20-bit addresses; the flash size and the RAM start are those
 // of the default layout and can be changed, see MemoryLayout):
@@ -241,14 +246,15 @@ private:
   }
   LLVM_ATTRIBUTE_NOINLINE const Decoded *decode();
   void classifyFast(Decoded &D) const;
-  void executeFast(const Decoded &D, uint32_t NextPC);
+  LLVM_ATTRIBUTE_ALWAYS_INLINE void executeFast(const Decoded &D,
+                                                uint32_t NextPC);
   // The address of a fast load's or store's operand, as memAddr finds it:
   // in the 0xF0000 page, base plus displacement.
   uint32_t memBase(const Decoded &D, uint32_t BankBase) const {
     uint32_t B = D.A2 == SPBase ? sp() : peek16(BankBase + D.A2);
     return 0xF0000 | ((B + D.Imm) & 0xFFFF);
   }
-  bool step();
+  LLVM_ATTRIBUTE_ALWAYS_INLINE bool step();
   void coreFault(const Decoded &D);
   void execute(const MCInst &MI, uint32_t NextPC);
 
