@@ -112,7 +112,8 @@ static cl::list<std::string>
 
 static const char Overview[] =
     "RL78 instruction-set simulator\n\n"
-    "  Runs an RL78 ELF executable from its entry point.\n\n"
+    "  Runs an RL78 ELF executable from its entry point, or with --device\n"
+    "  from the address in its reset vector.\n\n"
     "  Host port: a byte written to 0xFFF00 goes to standard output; a byte\n"
     "  written to 0xFFF01 ends the program with that exit status; a byte N\n"
     "  written to 0xFFF02 prints 'dump N:' and the registers and flags; a\n"
@@ -121,7 +122,8 @@ static const char Overview[] =
     "  Exit status: the program's, or\n"
     "    120  the executable or the command line could not be used\n"
     "    121  undecodable instruction (or one the core lacks)\n"
-    "    122  fetch or data access outside memory, or a write to flash\n"
+    "    122  fetch or data access outside memory, a write to flash, or a\n"
+    "         host-port interrupt request for no interrupt vector\n"
     "    123  stack overflow below the stack limit\n"
     "    124  the --max-steps limit was reached\n"
     "    125  HALT or STOP executed with no interrupt request to end it\n"
