@@ -40,6 +40,7 @@ void Simulator::scheduleInterrupt(uint64_t AtStep, InterruptRequest R) {
       [](uint64_t S, const auto &E) { return S < E.first; });
   Scheduled.insert(Pos, {AtStep, R});
   NextEventStep = Scheduled[NextScheduled].first;
+  updateAttention();
 }
 
 void Simulator::raiseInterrupt(InterruptRequest R) {
@@ -57,6 +58,7 @@ void Simulator::raiseInterrupt(InterruptRequest R) {
       return;
   Pending.push_back(R);
   CheckInterrupts = true;
+  updateAttention();
 }
 
 void Simulator::releaseScheduled() {
@@ -66,6 +68,7 @@ void Simulator::releaseScheduled() {
   NextEventStep = NextScheduled < Scheduled.size()
                       ? Scheduled[NextScheduled].first
                       : ~uint64_t(0);
+  updateAttention();
 }
 
 bool Simulator::acknowledgeInterrupt() {
@@ -84,6 +87,7 @@ bool Simulator::acknowledgeInterrupt() {
   InterruptRequest R = *Best;
   Pending.erase(Best);
   CheckInterrupts = !Pending.empty();
+  updateAttention();
 
   InstPC = PC;
   uint32_t Handler = peek16(R.Vector);
@@ -116,5 +120,6 @@ bool Simulator::wakeFromHalt() {
   NextEventStep = NextScheduled < Scheduled.size()
                       ? Scheduled[NextScheduled].first
                       : ~uint64_t(0);
+  updateAttention();
   return true;
 }

@@ -202,7 +202,8 @@ const Simulator::Decoded *Simulator::decode() {
              MI.getOperand(0).isImm() && MI.getOperand(0).getImm() != 0)))
     D.Check = CoreCheck::NotOnS1;
   D.HoldsInterrupts = holdsInterrupts(Opc);
-  classifyFast(D);
+  if (D.Check == CoreCheck::OK)
+    classifyFast(D);
   for (uint64_t I = 0; I != Size; ++I)
     Covered[Addr + I] = 1;
   Cache.push_back(std::move(D));
@@ -566,7 +567,8 @@ bool Simulator::step() {
   const Decoded *D = fetch();
   if (LLVM_UNLIKELY(!D))
     return false;
-  if (LLVM_UNLIKELY(D->Check != CoreCheck::OK)) {
+  // Instructions the core lacks have no fast form.
+  if (LLVM_UNLIKELY(D->Form == Fast::Generic && D->Check != CoreCheck::OK)) {
     coreFault(*D);
     return false;
   }
@@ -594,18 +596,22 @@ bool Simulator::step() {
 }
 
 StopReason Simulator::run(uint64_t MaxSteps) {
-  uint64_t Limit = MaxSteps ? MaxSteps : ~uint64_t(0);
+  StepLimit = MaxSteps ? MaxSteps : ~uint64_t(0);
+  updateAttention();
   while (Stopped == StopReason::None) {
-    if (LLVM_UNLIKELY(Steps >= Limit)) {
-      stop(StopReason::StepLimit, "step limit of " + Twine(MaxSteps) +
-                                      " instructions reached at pc " + hex(PC));
-      break;
+    if (LLVM_UNLIKELY(Steps >= Attention)) {
+      if (Steps >= StepLimit) {
+        stop(StopReason::StepLimit, "step limit of " + Twine(MaxSteps) +
+                                        " instructions reached at pc " +
+                                        hex(PC));
+        break;
+      }
+      if (Steps >= NextEventStep)
+        releaseScheduled();
+      if (CheckInterrupts && !HoldOne && acknowledgeInterrupt() &&
+          Stopped != StopReason::None)
+        break;
     }
-    if (LLVM_UNLIKELY(Steps >= NextEventStep))
-      releaseScheduled();
-    if (LLVM_UNLIKELY(CheckInterrupts) && !HoldOne && acknowledgeInterrupt() &&
-        Stopped != StopReason::None)
-      break;
     if (!step())
       break;
   }

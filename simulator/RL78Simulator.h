@@ -43,6 +43,7 @@
 #include "llvm/MC/MCRegister.h"
 #include "llvm/Support/Compiler.h"
 #include "llvm/Support/raw_ostream.h"
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -442,6 +443,14 @@ private:
   // instruction: a pending request or a scheduled one due.
   bool CheckInterrupts = false;
   bool HoldOne = false;
+  // The run loop looks at the step limit, the scheduled requests and the
+  // pending ones only from step Attention on: the least of StepLimit and
+  // NextEventStep, or 0 while CheckInterrupts is set.
+  uint64_t StepLimit = ~uint64_t(0);
+  uint64_t Attention = 0;
+  void updateAttention() {
+    Attention = CheckInterrupts ? 0 : std::min(StepLimit, NextEventStep);
+  }
 
   uint32_t PC = 0;
   uint32_t InstPC = 0;
