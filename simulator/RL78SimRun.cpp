@@ -212,8 +212,9 @@ const Simulator::Decoded *Simulator::decode() {
 }
 
 // The fast forms take exactly the operands the generic code reads, and only
-// when each is a register of the selected bank or an immediate; they run the
-// same operations (alu8, alu16, incDec8, condition), so their effect is the
+// when each is a register of the selected bank, SP as a memory base, or an
+// immediate; they run the same operations (alu8, alu16, incDec8, condition,
+// and read8, read16, write8 and write16 for memory), so their effect is the
 // same.
 void Simulator::classifyFast(Decoded &D) const {
   const MCInst &MI = D.Inst;
