@@ -13,24 +13,14 @@
 //===----------------------------------------------------------------------===//
 
 #include "MCTargetDesc/RL78MCTargetDesc.h"
+#include "RL78SimInternal.h"
+#include "RL78SimOperations.h"
 #include "RL78Simulator.h"
 
 using namespace llvm;
 using namespace llvm::rl78sim;
 
 namespace {
-
-// 8- and 16-bit operations of the arithmetic and logic groups.
-enum AluOp : uint8_t {
-  OpADD,
-  OpADDC,
-  OpSUB,
-  OpSUBC,
-  OpAND,
-  OpOR,
-  OpXOR,
-  OpCMP
-};
 
 // Where the operands of an arithmetic or logic instruction are.
 enum AluForm : uint8_t {
@@ -141,61 +131,15 @@ const AluEntry *findAlu(unsigned Opcode) {
 
 } // end anonymous namespace
 
-uint8_t Simulator::alu8(unsigned Op, uint8_t A, uint8_t B) {
-  unsigned C = flag(PSW_CY) ? 1 : 0;
-  unsigned R;
-  switch (Op) {
-  case OpADD:
-  case OpADDC: {
-    unsigned Carry = Op == OpADDC ? C : 0;
-    R = A + B + Carry;
-    setFlag(PSW_AC, (A & 0xF) + (B & 0xF) + Carry > 0xF);
-    setFlag(PSW_CY, R > 0xFF);
-    break;
-  }
-  case OpSUB:
-  case OpSUBC:
-  case OpCMP: {
-    unsigned Borrow = Op == OpSUBC ? C : 0;
-    R = A - B - Borrow;
-    setFlag(PSW_AC, (A & 0xF) < (B & 0xF) + Borrow);
-    setFlag(PSW_CY, unsigned(A) < unsigned(B) + Borrow);
-    break;
-  }
-  case OpAND:
-    R = A & B;
-    break;
-  case OpOR:
-    R = A | B;
-    break;
-  default:
-    R = A ^ B;
-    break;
-  }
-  setFlag(PSW_Z, (R & 0xFF) == 0);
-  return R;
-}
-
-uint16_t Simulator::alu16(unsigned Op, uint16_t A, uint16_t B) {
-  uint32_t R;
-  if (Op == OpADD) {
-    R = uint32_t(A) + B;
-    setFlag(PSW_AC, (A & 0xF) + (B & 0xF) > 0xF);
-    setFlag(PSW_CY, R > 0xFFFF);
-  } else {
-    R = uint32_t(A) - B;
-    setFlag(PSW_AC, (A & 0xF) < (B & 0xF));
-    setFlag(PSW_CY, A < B);
-  }
-  setFlag(PSW_Z, (R & 0xFFFF) == 0);
-  return R;
-}
-
-uint8_t Simulator::incDec8(uint8_t V, bool Inc) {
-  uint8_t R = Inc ? V + 1 : V - 1;
-  setFlag(PSW_Z, R == 0);
-  setFlag(PSW_AC, Inc ? (V & 0xF) == 0xF : (V & 0xF) == 0);
-  return R;
+bool llvm::rl78sim::aluShape(unsigned Opcode, AluShape &S) {
+  const AluEntry *E = findAlu(Opcode);
+  if (!E || (E->Form != FormReg && E->Form != FormImm))
+    return false;
+  S.Op = E->Op;
+  S.Word = E->Word;
+  S.Compare = E->Op == OpCMP;
+  S.ImmSource = E->Form == FormImm;
+  return true;
 }
 
 bool Simulator::executeArithmetic(const MCInst &MI) {

@@ -14,36 +14,11 @@
 
 #include "MCTargetDesc/RL78MCTargetDesc.h"
 #include "RL78SimInternal.h"
+#include "RL78SimOperations.h"
 #include "RL78Simulator.h"
 
 using namespace llvm;
 using namespace llvm::rl78sim;
-
-namespace {
-
-// Condition numbers of conditional branches and skips.
-enum CondCode { CC_C, CC_NC, CC_Z, CC_NZ, CC_H, CC_NH };
-
-} // end anonymous namespace
-
-bool Simulator::condition(unsigned CC) const {
-  bool CY = flag(PSW_CY), Z = flag(PSW_Z);
-  switch (CC) {
-  case CC_C:
-    return CY;
-  case CC_NC:
-    return !CY;
-  case CC_Z:
-    return Z;
-  case CC_NZ:
-    return !Z;
-  case CC_H:
-    return !(Z || CY);
-  case CC_NH:
-    return Z || CY;
-  }
-  return false;
-}
 
 void Simulator::skipNext(uint32_t NextPC) {
   uint32_t Saved = PC;
@@ -228,6 +203,10 @@ bool Simulator::executeControl(const MCInst &MI, uint32_t NextPC) {
   }
   case RL78::HALT:
   case RL78::STOP:
+    // An interrupt request ends the wait; it is acknowledged after the
+    // instruction if it can be.
+    if (wakeFromHalt())
+      return true;
     stop(StopReason::Halted, Twine(Opc == RL78::HALT ? "halt" : "stop") +
                                  " at pc " + hex(InstPC) +
                                  " with no interrupt source to end it");

@@ -33,6 +33,17 @@ inline std::string hex(uint32_t V, unsigned Digits = 5) {
 /// addresses, bank 3 lowest.
 inline uint32_t bankBase(unsigned Bank) { return 0xFFEF8 - 8 * Bank; }
 
+/// The operands of an 8- or 16-bit arithmetic or logic opcode whose second
+/// source is a register or an immediate: its operation for alu8 and alu16,
+/// and whether it is a compare (no destination operand).
+struct AluShape {
+  unsigned Op;
+  bool Word;
+  bool Compare;
+  bool ImmSource;
+};
+bool aluShape(unsigned Opcode, AluShape &S);
+
 } // namespace rl78sim
 } // namespace llvm
 

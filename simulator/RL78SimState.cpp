@@ -36,25 +36,13 @@ int llvm::rl78sim::exitStatus(StopReason R, int ProgramStatus) {
     return 124;
   case StopReason::Halted:
     return 125;
+  case StopReason::Misaligned:
+    return 126;
   }
   return 120;
 }
 
 namespace {
-
-// Register slots: 0-31 the byte registers R0-R31, 32-47 the pairs RP0-RP30.
-enum : int16_t {
-  SlotNone = -1,
-  SlotPairBase = 32,
-  SlotSP = 48,
-  SlotCY,
-  SlotSFR, // ES, CS, PSW, PMC, MEM, SPL, SPH: a byte at an SFR address
-};
-
-struct RegSlot {
-  int16_t Slot = SlotNone;
-  uint32_t SFRAddr = 0;
-};
 
 const std::vector<RegSlot> &regSlots() {
   static const std::vector<RegSlot> Slots = [] {
@@ -93,10 +81,13 @@ const std::vector<RegSlot> &regSlots() {
 
 Simulator::Simulator(const MCDisassembler &Dis, const MCInstrInfo &MII,
                      const MCSubtargetInfo &STI, MCInstPrinter *Printer, Core C,
-                     raw_ostream &Out, raw_ostream &Diag)
+                     raw_ostream &Out, raw_ostream &Diag,
+                     const MemoryLayout &Layout)
     : Dis(Dis), MII(MII), STI(STI), Printer(Printer), TheCore(C), Out(Out),
-      Diag(Diag), Mem(MemSize, 0), CacheIndex(MemSize, -1), Covered(MemSize, 0),
-      FamilyOf(MII.getNumOpcodes(), Family::Unknown) {
+      Diag(Diag), Layout(Layout), Mem(MemSize, 0), CacheIndex(MemSize, nullptr),
+      Covered(MemSize, 0), FamilyOf(MII.getNumOpcodes(), Family::Unknown),
+      RegSlots(regSlots().data()), NumRegSlots(regSlots().size()),
+      StackLimit(Layout.RAMStart) {
   // Reset values: PSW has ISP1/ISP0 set, ES points at the 0xF0000 page.
   Mem[AddrPSW] = PSW_ISP1 | PSW_ISP0;
   Mem[AddrES] = 0x0F;
@@ -122,16 +113,10 @@ void Simulator::operandFault(const MCInst &MI) {
                                     "interpret");
 }
 
-unsigned Simulator::bank() const {
-  uint8_t P = psw();
-  return ((P & PSW_RBS0) ? 1 : 0) | ((P & PSW_RBS1) ? 2 : 0);
-}
-
 uint32_t Simulator::regAddr(unsigned Reg) {
-  const std::vector<RegSlot> &Slots = regSlots();
-  if (Reg >= Slots.size())
+  if (Reg >= NumRegSlots)
     return 0;
-  const RegSlot &S = Slots[Reg];
+  const RegSlot &S = RegSlots[Reg];
   if (S.Slot >= 0 && S.Slot < SlotPairBase) {
     // R0-R7 are the registers of the selected bank, as instructions encode
     // them; R8-R31 name the registers of banks 1-3 directly.
@@ -152,9 +137,8 @@ uint32_t Simulator::regAddr(unsigned Reg) {
   return 0;
 }
 
-uint32_t Simulator::readReg(unsigned Reg) {
-  const std::vector<RegSlot> &Slots = regSlots();
-  int16_t Slot = Reg < Slots.size() ? Slots[Reg].Slot : SlotNone;
+uint32_t Simulator::readRegSlow(unsigned Reg) {
+  int8_t Slot = slotOf(Reg);
   if (Slot == SlotNone)
     return 0;
   if (Slot == SlotCY)
@@ -165,9 +149,8 @@ uint32_t Simulator::readReg(unsigned Reg) {
   return Mem[Addr];
 }
 
-void Simulator::writeReg(unsigned Reg, uint32_t V) {
-  const std::vector<RegSlot> &Slots = regSlots();
-  int16_t Slot = Reg < Slots.size() ? Slots[Reg].Slot : SlotNone;
+void Simulator::writeRegSlow(unsigned Reg, uint32_t V) {
+  int8_t Slot = slotOf(Reg);
   if (Slot == SlotNone)
     return;
   if (Slot == SlotCY) {
@@ -266,7 +249,7 @@ uint32_t Simulator::memAddr(const MCInst &MI, unsigned &I, bool HasOffset) {
 void Simulator::push8(uint8_t V) {
   uint16_t NewSP = sp() - 1;
   uint32_t Addr = 0xF0000 | NewSP;
-  if (Addr < StackLimit) {
+  if (LLVM_UNLIKELY(Addr < StackLimit)) {
     stop(StopReason::StackOverflow,
          "stack overflow at pc " + hex(InstPC) + ": sp " + hex(NewSP, 4) +
              " is below the stack limit " + hex(StackLimit));

@@ -7,10 +7,12 @@
 //===----------------------------------------------------------------------===//
 //
 // rl78-sim loads an RL78 ELF executable linked by ld.lld and runs it from its
-// entry point. The program talks to the host through two special function
-// registers: a byte written to 0xFFF00 is written to standard output, and a
-// byte written to 0xFFF01 ends the run; it becomes rl78-sim's exit status. A
-// byte written to 0xFFF02 prints the registers and flags, for tests.
+// entry point, or in device mode from the reset vector. The program talks to
+// the host through special function registers: a byte written to 0xFFF00 is
+// written to standard output, and a byte written to 0xFFF01 ends the run; it
+// becomes rl78-sim's exit status. A byte written to 0xFFF02 prints the
+// registers and flags, for tests; one written to 0xFFF03 raises the
+// interrupt whose vector is at that address.
 //
 //===----------------------------------------------------------------------===//
 
@@ -75,19 +77,57 @@ static cl::list<std::string>
                      "in C syntax; may be repeated)"),
             cl::cat(SimCategory));
 
+static cl::opt<bool>
+    DeviceMode("device",
+               cl::desc("Start at the address in the reset vector (0x00000) "
+                        "instead of the ELF entry point, as the chip does"),
+               cl::cat(SimCategory));
+
+static cl::opt<std::string>
+    FlashSize("flash-size", cl::value_desc("BYTES"),
+              cl::desc("Code flash size: flash is 0x00000 up to BYTES "
+                       "(default 0x40000, at most 0xF0000)"),
+              cl::cat(SimCategory));
+
+static cl::opt<std::string>
+    RAMStartOpt("ram-start", cl::value_desc("ADDR"),
+                cl::desc("First address of RAM, which ends at 0xFFEDF below "
+                         "the register banks (default 0xF9F00; even, "
+                         "0xF0000-0xFFE20)"),
+                cl::cat(SimCategory));
+
+static cl::opt<bool> StrictAlign(
+    "strict-align",
+    cl::desc("Stop the run (status 126) on a word access at an odd address, "
+             "which the chip performs at the even address below"),
+    cl::cat(SimCategory));
+
+static cl::list<std::string>
+    Interrupts("irq", cl::value_desc("VECTOR@STEP[:LEVEL]"),
+               cl::desc("Raise the maskable interrupt whose vector is at "
+                        "VECTOR (even, 0x04-0x7C) once STEP instructions "
+                        "have run, at priority LEVEL (0 highest to 3, the "
+                        "default); may be repeated"),
+               cl::cat(SimCategory));
+
 static const char Overview[] =
     "RL78 instruction-set simulator\n\n"
-    "  Runs an RL78 ELF executable from its entry point.\n\n"
+    "  Runs an RL78 ELF executable from its entry point, or with --device\n"
+    "  from the address in its reset vector.\n\n"
     "  Host port: a byte written to 0xFFF00 goes to standard output; a byte\n"
     "  written to 0xFFF01 ends the program with that exit status; a byte N\n"
-    "  written to 0xFFF02 prints 'dump N:' and the registers and flags.\n\n"
+    "  written to 0xFFF02 prints 'dump N:' and the registers and flags; a\n"
+    "  byte V written to 0xFFF03 raises the interrupt whose vector is at\n"
+    "  address V, at priority level 3.\n\n"
     "  Exit status: the program's, or\n"
     "    120  the executable or the command line could not be used\n"
     "    121  undecodable instruction (or one the core lacks)\n"
-    "    122  fetch or data access outside memory, or a write to flash\n"
+    "    122  fetch or data access outside memory, a write to flash, or a\n"
+    "         host-port interrupt request for no interrupt vector\n"
     "    123  stack overflow below the stack limit\n"
     "    124  the --max-steps limit was reached\n"
-    "    125  HALT or STOP executed\n";
+    "    125  HALT or STOP executed with no interrupt request to end it\n"
+    "    126  a word access at an odd address (with --strict-align)\n";
 
 static constexpr int ExitUsage = 120;
 
@@ -104,6 +144,25 @@ static bool parseDumpRange(StringRef Range, uint32_t &Addr, uint32_t &Len) {
     return false;
   Addr = AV;
   Len = LV;
+  return true;
+}
+
+static bool parseNumber(StringRef S, uint64_t &V) {
+  return !S.empty() && !S.getAsInteger(0, V);
+}
+
+// VECTOR@STEP[:LEVEL]
+static bool parseInterrupt(StringRef Text, uint64_t &Step,
+                           InterruptRequest &R) {
+  auto [V, Rest] = Text.split('@');
+  auto [S, L] = Rest.split(':');
+  uint64_t Vector, Level = 3;
+  if (!parseNumber(V, Vector) || !parseNumber(S, Step) ||
+      (Rest.contains(':') && !parseNumber(L, Level)) || Level > 3 ||
+      !isInterruptVector(Vector))
+    return false;
+  R.Vector = Vector;
+  R.Level = Level;
   return true;
 }
 
@@ -128,6 +187,33 @@ int main(int argc, char **argv) {
     if (!parseDumpRange(Range, Addr, Len))
       fail("bad --dump-mem range '" + Range + "' (expected ADDR:LEN)");
     Dumps.push_back({Addr, Len});
+  }
+
+  MemoryLayout Layout;
+  if (!FlashSize.empty()) {
+    uint64_t V;
+    if (!parseNumber(FlashSize, V) || V == 0 || V > MaxFlashSize)
+      fail("bad --flash-size '" + FlashSize +
+           "' (expected a size from 1 to 0xF0000 bytes)");
+    Layout.FlashSize = V;
+  }
+  if (!RAMStartOpt.empty()) {
+    uint64_t V;
+    if (!parseNumber(RAMStartOpt, V) || V % 2 || V < MinRAMStart ||
+        V > MaxRAMStart)
+      fail("bad --ram-start '" + RAMStartOpt +
+           "' (expected an even address from 0xF0000 to 0xFFE20)");
+    Layout.RAMStart = V;
+  }
+  std::vector<std::pair<uint64_t, InterruptRequest>> Requests;
+  for (const std::string &Text : Interrupts) {
+    uint64_t Step;
+    InterruptRequest R;
+    if (!parseInterrupt(Text, Step, R))
+      fail("bad --irq '" + Text +
+           "' (expected VECTOR@STEP[:LEVEL], VECTOR even from 0x04 to "
+           "0x7C, LEVEL 0 to 3)");
+    Requests.push_back({Step, R});
   }
 
   InitializeAllTargetInfos();
@@ -172,12 +258,14 @@ int main(int argc, char **argv) {
   if (Header.e_type != ELF::ET_EXEC)
     fail(InputFile + ": not an executable (link it with ld.lld first)");
 
-  Simulator Sim(*Dis, *MII, *STI, Printer.get(), TheCore, outs(), errs());
+  Simulator Sim(*Dis, *MII, *STI, Printer.get(), TheCore, outs(), errs(),
+                Layout);
 
   auto PHdrs = ELF.program_headers();
   if (!PHdrs)
     fail(InputFile + ": " + toString(PHdrs.takeError()));
   StringRef Data = Obj->getData();
+  bool HasResetVector = false;
   for (const auto &P : *PHdrs) {
     if (P.p_type != ELF::PT_LOAD)
       continue;
@@ -191,8 +279,11 @@ int main(int argc, char **argv) {
     if (!Sim.load(P.p_paddr, Bytes, P.p_filesz) ||
         !Sim.load(P.p_paddr + P.p_filesz, nullptr, P.p_memsz - P.p_filesz))
       fail(InputFile + ": segment at 0x" + utohexstr(P.p_paddr, true) +
-           " does not fit in flash (0x00000-0x3FFFF) or RAM "
-           "(0xF9F00-0xFFEDF)");
+           " does not fit in flash (0x00000-0x" +
+           utohexstr(Layout.FlashSize - 1) + ") or RAM (0x" +
+           utohexstr(Layout.RAMStart) + "-0xFFEDF)");
+    if (P.p_paddr <= ResetVector && P.p_paddr + P.p_filesz >= ResetVector + 2)
+      HasResetVector = true;
   }
 
   for (const object::ELFSymbolRef &Sym : Obj->symbols()) {
@@ -210,8 +301,18 @@ int main(int argc, char **argv) {
       Sim.setStackLimit(*Addr);
   }
 
-  Sim.setPC(Header.e_entry);
+  if (DeviceMode) {
+    if (!HasResetVector)
+      fail(InputFile + ": --device: nothing is loaded at the reset vector "
+                       "(0x00000-0x00001)");
+    Sim.setPC(Sim.loadedWord(ResetVector));
+  } else {
+    Sim.setPC(Header.e_entry);
+  }
   Sim.setTrace(TraceOpt);
+  Sim.setStrictAlign(StrictAlign);
+  for (const auto &[Step, R] : Requests)
+    Sim.scheduleInterrupt(Step, R);
   StopReason R = Sim.run(MaxSteps);
 
   if (R != StopReason::Exit)
