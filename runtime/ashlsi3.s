@@ -30,8 +30,8 @@ ___ashlsi3:
         mov     e, #0
         mov     a, l
 2:      mov     l, a            ; L = bits left
-        movw    ax, de
-        cmp0    l
+        cmp0    a               ; (not L: CMP0 L goes through L's address
+        movw    ax, de          ; in bank 0; MOVW leaves the flags)
         bz      $4f
 3:      shlw    ax, 1
         rolwc   bc, 1

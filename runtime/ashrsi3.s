@@ -34,8 +34,8 @@ ___ashrsi3:
         mov     b, a
         mov     a, l
 2:      mov     l, a            ; L = bits left
-        movw    ax, bc          ; AX = high word
-        cmp0    l
+        cmp0    a               ; (not L: CMP0 L goes through L's address
+        movw    ax, bc          ; in bank 0; MOVW leaves the flags)
         bz      $4f
 3:      sarw    ax, 1           ; CY = bit 16
         xchw    ax, de

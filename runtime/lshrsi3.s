@@ -30,8 +30,8 @@ ___lshrsi3:
         mov     b, #0
         mov     a, l
 2:      mov     l, a            ; L = bits left
-        movw    ax, bc          ; AX = high word
-        cmp0    l
+        cmp0    a               ; (not L: CMP0 L goes through L's address
+        movw    ax, bc          ; in bank 0; MOVW leaves the flags)
         bz      $4f
 3:      shrw    ax, 1           ; CY = bit 16
         xchw    ax, de

@@ -1728,7 +1728,26 @@ def make_program(seed, index):
 # --- Running -----------------------------------------------------------------
 
 CATEGORIES = ["passed", "mismatches", "clang crashes", "clang errors",
-              "simulator errors", "timeouts"]
+              "simulator errors", "timeouts", "bank 0 aliases"]
+CHECK_ALIASES = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                             "check-bank-aliases.py")
+
+
+def banked_text(text, index):
+    """--banked: the program's main becomes a function that a break
+    handler selecting register bank 1, 2 or 3 calls; the new main enters the
+    handler through BRK (whose vector, at 0x7E, points at it) and returns
+    its result."""
+    bank = 1 + index % 3
+    assert text.count("\nint main(void)\n") == 1
+    return text.replace("\nint main(void)\n", "\nstatic int fuzz_main(void)\n") + (
+        "\nstatic volatile int bank_status;\n"
+        "__attribute__((brk_interrupt(%d, 0))) void bank_handler(void)\n"
+        "{\n    bank_status = fuzz_main();\n}\n\n"
+        "__attribute__((section(\".vectors\"), used))\n"
+        "static void (*const bank_vectors[63])(void) = {[62] = bank_handler};"
+        "\n\nint main(void)\n{\n    __builtin_rl78_brk();\n"
+        "    return bank_status;\n}\n" % bank)
 
 
 def first_line(err):
@@ -1753,6 +1772,8 @@ def first_line(err):
 def run_one(args, index, opt, cpu):
     """Compiles and runs program index at opt and cpu: (kind, messages)."""
     text, expected, _ = make_program(args.seed, index)
+    if args.banked:
+        text = banked_text(text, index)
     work = tempfile.mkdtemp(prefix="fuzz-c.")
     try:
         src = os.path.join(work, "prog.c")
@@ -1796,6 +1817,13 @@ def run_one(args, index, opt, cpu):
                     kind = "passed"
                 else:
                     kind = "mismatches"
+                if kind == "passed" and args.banked:
+                    r = subprocess.run(
+                        [sys.executable, CHECK_ALIASES, "--objdump=" +
+                         os.path.join(args.tools, "llvm-objdump"), elf],
+                        stdout=subprocess.PIPE, universal_newlines=True)
+                    if r.returncode != 0:
+                        kind, err = "bank 0 aliases", r.stdout
         except subprocess.TimeoutExpired:
             kind, err = "timeouts", "timed out after %ds\n" % args.timeout
         if kind != "passed" and args.keep:
@@ -2011,6 +2039,11 @@ def main():
                    help="comma-separated optional parts of the programs: "
                    "%s, all or none; -NAME leaves one out (default: all)" %
                    ", ".join(FEATURES))
+    p.add_argument("--banked", action="store_true",
+                   help="run each program's main from a break handler that "
+                   "selects register bank 1, 2 or 3, and require the linked "
+                   "program to have no access to a bank 0 register through "
+                   "its short direct address (not on RL78_S1)")
     p.add_argument("--progress", action="store_true",
                    help="report progress on standard error")
     # "--opt -O2" as well as "--opt=-O2": values that start with "-".
@@ -2038,8 +2071,12 @@ def main():
         else:
             features.add(name)
     ENABLED[:] = [f for f in FEATURES if f in features]
+    if args.banked and "RL78_S1" in args.mcpu:
+        p.error("--banked: RL78_S1 has no register banks")
     if args.print is not None:
         text, expected, _ = make_program(args.seed, args.print)
+        if args.banked:
+            text = banked_text(text, args.print)
         sys.stdout.write(text)
         sys.stdout.write("/* Expected output:\n%s*/\n" % expected)
         return 0

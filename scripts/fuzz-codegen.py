@@ -82,6 +82,7 @@ import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RUN_IR = os.path.join(REPO, "scripts", "run-ir")
+CHECK_ALIASES = os.path.join(REPO, "scripts", "check-bank-aliases.py")
 DATALAYOUT = ("e-m:o-p0:16:16:16-p1:32:16:16-i32:16-i64:16-f32:16-f64:16-"
               "a:8-n8:8-n16:16-S16")
 TRIPLE = "rl78-unknown-elf"
@@ -112,10 +113,11 @@ DEFAULT_FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs", "switch"]
 
 
 class Config:
-    def __init__(self, types=None, features=None):
+    def __init__(self, types=None, features=None, banked=False):
         self.types = list(types or INT_TYPES)
         self.features = set(DEFAULT_FEATURES if features is None
                             else features)
+        self.banked = banked
 
 
 CONFIG = Config()
@@ -1069,10 +1071,18 @@ def emit_program(p, host=False):
         return "%s addrspacecast (%s @%s to %s)" % (
             irtype(t), irtype(ptr_type(own, "")), a, irtype(t))
 
+    banked = CONFIG.banked and not host
     for i, (f, args) in enumerate(p.calls):
         r = em.tmp()
-        em.emit("%s = call %s @%s(%s)" % (r, f.signature(), f.name, ", ".join(
-            main_arg(t, a) for t, a in zip(f.args(), args))))
+        if banked:
+            # The call is made by the break handler, which selects a bank.
+            em.emit("store volatile i16 %d, ptr @bank.call" % i)
+            em.emit("call void @llvm.rl78.brk()")
+            em.emit("%s = load volatile %s, ptr @bank.result" % (r, f.ret))
+        else:
+            em.emit("%s = call %s @%s(%s)" % (
+                r, f.signature(), f.name, ", ".join(
+                    main_arg(t, a) for t, a in zip(f.args(), args))))
         show(call_tag(i), f.ret, r)
     for name in sorted(p.globals):
         t, _, space = p.globals[name]
@@ -1083,8 +1093,36 @@ def emit_program(p, host=False):
     em.emit("ret i16 0")
     em.lines.append("}")
     out += em.lines
+    if banked:
+        out += banked_handler(p, main_arg)
     out.append(PRINT_HEX)
     return "\n".join(out) + "\n"
+
+
+def banked_handler(p, main_arg):
+    """--banked: a break handler that selects register bank 1, 2 or 3 and
+    makes call number @bank.call of main, leaving its result in
+    @bank.result; BRK's vector (0x7E) points at it."""
+    bank = 1 + (len(p.functions) + len(p.calls)) % 3
+    lines = ["", "@bank.call = global i16 0", "@bank.result = global i64 0",
+             "@bank.vectors = constant [63 x ptr] [%s, ptr @bank.handler], "
+             "section \".vectors\", align 2" % ", ".join(["ptr null"] * 62),
+             "declare void @llvm.rl78.brk()", "",
+             "define void @bank.handler() \"brk_interrupt\"=\"0x%x\" {" %
+             (bank << 8), "entry:",
+             "  %i = load volatile i16, ptr @bank.call",
+             "  switch i16 %%i, label %%done [%s]" % " ".join(
+                 "i16 %d, label %%call%d" % (i, i)
+                 for i in range(len(p.calls)))]
+    for i, (f, args) in enumerate(p.calls):
+        lines += ["call%d:" % i,
+                  "  %%r%d = call %s @%s(%s)" % (
+                      i, f.signature(), f.name, ", ".join(
+                          main_arg(t, a) for t, a in zip(f.args(), args))),
+                  "  store volatile %s %%r%d, ptr @bank.result" % (f.ret, i),
+                  "  br label %done"]
+    lines += ["done:", "  ret void", "}"]
+    return lines
 
 
 def call_tag(i):
@@ -1345,7 +1383,7 @@ LLC_FAILED, LINK_FAILED, ASM_MISMATCH = 117, 118, 119
 MAX_STEPS = 20000000
 CATEGORIES = ["passed", "mismatches", "llc crashes", "llc errors",
               "link errors", "asm/object differences", "simulator errors",
-              "timeouts"]
+              "timeouts", "bank 0 aliases"]
 
 
 def classify(status, out, err, expected):
@@ -1364,6 +1402,15 @@ def classify(status, out, err, expected):
     if status == 0 and out == expected:
         return "passed"
     return "mismatches"
+
+
+def default_tools():
+    """run-ir's tools: build/bin of the checkout, else $RL78_HOME's."""
+    local = os.path.join(REPO, "build", "bin")
+    if os.path.isdir(local):
+        return local
+    return os.path.join(os.environ.get("RL78_HOME", "/opt/rl78-llvm"),
+                        "build", "bin")
 
 
 def run_ir_command(args, opt, cpu, path, check_asm=False):
@@ -1389,6 +1436,8 @@ def run_one(args, index, opt, cpu):
         with open(path, "w") as f:
             f.write(ir)
         cmd = run_ir_command(args, opt, cpu, path, args.check_asm)
+        if CONFIG.banked:
+            cmd[-1:-1] = ["--keep=" + os.path.join(work, "build")]
         try:
             r = subprocess.run(cmd, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, timeout=args.timeout)
@@ -1399,6 +1448,14 @@ def run_one(args, index, opt, cpu):
                 errors="replace"), "timed out after %ds\n" % args.timeout
         seconds = time.monotonic() - start
         kind = classify(status, out, err, expected)
+        if kind == "passed" and CONFIG.banked:
+            r = subprocess.run(
+                [sys.executable, CHECK_ALIASES, "--objdump=" + os.path.join(
+                    args.tools or default_tools(), "llvm-objdump"),
+                 os.path.join(work, "build", "program.elf")],
+                stdout=subprocess.PIPE, universal_newlines=True)
+            if r.returncode != 0:
+                kind, err = "bank 0 aliases", r.stdout
         if kind != "passed" and args.keep:
             name = "%d-%d%s-%s" % (args.seed, index, opt, cpu)
             case = os.path.join(args.keep, name)
@@ -1576,6 +1633,11 @@ def main():
                    help="comma-separated optional parts of the programs: "
                    "%s, all or none; -NAME leaves one out (default: %s)" %
                    (", ".join(FEATURES), ",".join(DEFAULT_FEATURES)))
+    p.add_argument("--banked", action="store_true",
+                   help="make main's calls from a break handler that "
+                   "selects register bank 1, 2 or 3, and require the linked "
+                   "program to have no access to a bank 0 register through "
+                   "its short direct address (not on RL78_S1)")
     p.add_argument("--progress", action="store_true")
     # "--opt -O2" as well as "--opt=-O2": values that start with "-".
     argv, it = [], iter(sys.argv[1:])
@@ -1604,10 +1666,12 @@ def main():
         p.error("unknown type '%s' (use %s)" % (",".join(bad),
                                                 ", ".join(INT_TYPES)))
     global CONFIG
-    CONFIG = Config(args.types, features)
+    CONFIG = Config(args.types, features, args.banked)
     args.opt = [o if o.startswith("-") else "-" + o
                 for o in args.opt.split(",") if o]
     args.mcpu = [c for c in args.mcpu.split(",") if c]
+    if args.banked and "RL78_S1" in args.mcpu:
+        p.error("--banked: RL78_S1 has no register banks")
     if args.print is not None:
         ir, _, expected = make_program(args.seed, args.print)
         sys.stdout.write(ir)

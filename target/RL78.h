@@ -37,6 +37,8 @@ enum CondCode { C = 0, NC = 1, Z = 2, NZ = 3, H = 4, NH = 5 };
 } // namespace RL78CC
 
 class FunctionPass;
+class MachineFunction;
+class MachineInstr;
 struct MachineSchedContext;
 class PassRegistry;
 class ScheduleDAGInstrs;
@@ -49,6 +51,7 @@ FunctionPass *createRL78BranchExpandPass();
 FunctionPass *createRL78InstructionSpecializationPass();
 FunctionPass *createRL78ConstPropAndOpSwap();
 FunctionPass *createRL78SelectBTCLRPass();
+FunctionPass *createRL78BankIndependentRegistersPass();
 ScheduleDAGInstrs *createRL78PostMachineScheduler(MachineSchedContext *C);
 
 void initializeRL78DAGToDAGISelPass(PassRegistry &);
@@ -58,6 +61,18 @@ void initializeRL78InsertExchangeInstructionsPassPass(PassRegistry &);
 void initializeRL78InstructionSpecializationPassPass(PassRegistry &);
 void initializeRL78ConstPropAndOpSwapPass(PassRegistry &);
 void initializeRL78SelectBTCLRPassPass(PassRegistry &);
+void initializeRL78BankIndependentRegistersPassPass(PassRegistry &);
+
+namespace RL78 {
+/// Whether MF's code may run while a register bank other than 0 is
+/// selected (called from a handler that selects one), so that it must not
+/// reach a register through its bank 0 short direct address: true except on
+/// RL78_S1, which has no banks, and in functions marked "rl78-bank0-only".
+bool mayRunInAnyBank(const MachineFunction &MF);
+/// Whether MI, as the encoder writes it, reaches a bank 0 register through
+/// its short direct address (0xFFEF8-0xFFEFF).
+bool reachesBank0Image(const MachineInstr &MI);
+} // namespace RL78
 } // namespace llvm
 
 #endif // LLVM_LIB_TARGET_RL78_RL78_H

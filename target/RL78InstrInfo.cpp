@@ -350,14 +350,9 @@ void RL78InstrInfo::copyPhysRegImpl(MachineBasicBlock &MBB,
       return;
     }
     if (isBank0Reg(DestReg)) {
-      // The short direct address of a bank 0 pair reaches the pair only
-      // while bank 0 is selected.
-      if (isBank0Reg(SrcReg) && RL78FrameLowering::runsInSelectedBank(MF)) {
-        buildXCHW(MBB, I, DL, *this, SrcReg, !Live(RL78::RP0), false);
-        BuildMI(MBB, I, DL, get(RL78::MOVW_rp_AX), DestReg).addReg(RL78::RP0);
-        buildXCHW(MBB, I, DL, *this, SrcReg, false, false);
-        return;
-      }
+      // Between two pairs of bank 0 this reaches the source through its
+      // bank 0 short direct address; code that may run in another bank has
+      // it rewritten once liveness is final (RL78BankIndependentRegisters).
       BuildMI(MBB, I, DL, get(RL78::MOVW_rp_saddrp), DestReg)
           .addReg(SrcReg, getKillRegState(KillSrc));
       return;

@@ -35,6 +35,7 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78Target() {
   initializeRL78InstructionSpecializationPassPass(PR);
   initializeRL78ConstPropAndOpSwapPass(PR);
   initializeRL78SelectBTCLRPassPass(PR);
+  initializeRL78BankIndependentRegistersPassPass(PR);
 }
 
 // Little-endian; "o" mangling; 16-bit near pointers in address space 0 and
@@ -166,6 +167,7 @@ void RL78PassConfig::addPostRegAlloc() {
 void RL78PassConfig::addPreEmitPass() {
   addPass(createRL78InsertExchangeInstructionsPass());
   addPass(&MachineCopyPropagationID);
+  addPass(createRL78BankIndependentRegistersPass());
   addPass(createRL78BranchExpandPass());
   addPass(createRL78SelectBTCLRPass());
   addPass(createRL78CMPWithZeroElimPass());

@@ -86,7 +86,8 @@ define i32 @int_long(i16 %a, i32 %b) {
 ; CHECK:         .cfi_startproc
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    movw ax, bc
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop bc
 ; CHECK-NEXT:    ret
   ret i32 %b
 }

@@ -198,7 +198,8 @@ define void @hex(i16 %v, i16 %digits) {
 ; CHECK-NEXT:    br $.LBB8_1
 ; CHECK-NEXT:  .LBB8_3: ; %loop
 ; CHECK-NEXT:    ; in Loop: Header=BB8_1 Depth=1
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    movw ax, de
+; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:  .LBB8_4: ; %loop
 ; CHECK-NEXT:    ; in Loop: Header=BB8_1 Depth=1
 ; CHECK-NEXT:    movw ax, bc
@@ -218,7 +219,8 @@ define void @hex(i16 %v, i16 %digits) {
 ; CHECK-NEXT:    movw [sp+2], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw ax, de
 ; CHECK-NEXT:    movw [sp+4], ax ; 2-byte Folded Spill
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    movw ax, de
+; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:    movw ax, [sp+6] ; 2-byte Folded Reload
 ; CHECK-NEXT:    call !___lshrhi3
 ; CHECK-NEXT:    mov a, x

@@ -53,7 +53,8 @@ define void @to_near(ptr %d, ptr addrspace(1) %s, i16 %n) noinline {
 ; CHECK-NEXT:    xch a, l
 ; CHECK-NEXT:    mov a, c
 ; CHECK-NEXT:    xch a, l
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop bc
 ; CHECK-NEXT:    movw de, ax
 ; CHECK-NEXT:    movw ax, [sp+6]
 ; CHECK-NEXT:    movw [sp+0], ax
@@ -99,7 +100,8 @@ define void @fill(ptr addrspace(1) %d, i8 %v, i16 %n) noinline {
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    subw sp, #4
 ; CHECK-NEXT:    .cfi_def_cfa_offset 8
-; CHECK-NEXT:    movw hl, r2
+; CHECK-NEXT:    push bc
+; CHECK-NEXT:    pop hl
 ; CHECK-NEXT:    xch a, c
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    xch a, c
@@ -138,7 +140,8 @@ define void @hex8(i8 %v) {
 ; CHECK-NEXT:    cmpw ax, #10
 ; CHECK-NEXT:    bc $.LBB4_1
 ; CHECK-NEXT:  ; %bb.2:
-; CHECK-NEXT:    movw de, r6
+; CHECK-NEXT:    movw ax, hl
+; CHECK-NEXT:    movw de, ax
 ; CHECK-NEXT:    br $.LBB4_3
 ; CHECK-NEXT:  .LBB4_1:
 ; CHECK-NEXT:    xch a, d
@@ -162,7 +165,8 @@ define void @hex8(i8 %v) {
 ; CHECK-NEXT:    cmpw ax, #10
 ; CHECK-NEXT:    bc $.LBB4_4
 ; CHECK-NEXT:  ; %bb.5:
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    movw ax, de
+; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:    br $.LBB4_6
 ; CHECK-NEXT:  .LBB4_4:
 ; CHECK-NEXT:    xch a, b
@@ -227,7 +231,7 @@ define i16 @main() {
 ; CHECK-NEXT:    subw sp, #8
 ; CHECK-NEXT:    .cfi_def_cfa_offset 12
 ; CHECK-NEXT:    clrw bc
-; CHECK-NEXT:    oneb r4
+; CHECK-NEXT:    mov e, #1
 ; CHECK-NEXT:  .LBB6_1: ; %init
 ; CHECK-NEXT:    ; =>This Inner Loop Header: Depth=1
 ; CHECK-NEXT:    movw ax, #_near

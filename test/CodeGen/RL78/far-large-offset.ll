@@ -23,7 +23,8 @@ define i8 @load8_far(ptr addrspace(1) %p) noinline {
 ; CHECK:         .cfi_startproc
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    mov x, a
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop bc
 ; CHECK-NEXT:    clrb a
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    mov es, a
@@ -39,7 +40,8 @@ define i16 @load16_far(ptr addrspace(1) %p) noinline {
 ; CHECK:         .cfi_startproc
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    mov l, a
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    movw ax, de
+; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:    clrb a
 ; CHECK-NEXT:    mov a, l
 ; CHECK-NEXT:    mov es, a
@@ -60,7 +62,8 @@ define i8 @load8_small(ptr addrspace(1) %p) noinline {
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    clrb a
-; CHECK-NEXT:    movw hl, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop hl
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    mov es, a
 ; CHECK-NEXT:    mov a, es:[hl+200]
@@ -80,7 +83,8 @@ define void @store_far(ptr addrspace(1) %p, i16 %w, i8 %b) noinline {
 ; CHECK-NEXT:    movw [sp+0], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    xchw ax, bc
 ; CHECK-NEXT:    mov l, a
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop bc
 ; CHECK-NEXT:    clrb a
 ; CHECK-NEXT:    mov a, l
 ; CHECK-NEXT:    mov es, a
@@ -105,7 +109,8 @@ define i16 @load16_ram(ptr addrspace(1) %p) noinline {
 ; CHECK:         .cfi_startproc
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    mov x, a
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop bc
 ; CHECK-NEXT:    clrb a
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    mov es, a
@@ -134,7 +139,8 @@ define void @hex(i16 %v, i16 %digits) {
 ; CHECK-NEXT:    br $.LBB5_1
 ; CHECK-NEXT:  .LBB5_3: ; %loop
 ; CHECK-NEXT:    ; in Loop: Header=BB5_1 Depth=1
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    movw ax, de
+; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:  .LBB5_4: ; %loop
 ; CHECK-NEXT:    ; in Loop: Header=BB5_1 Depth=1
 ; CHECK-NEXT:    movw ax, bc
@@ -154,7 +160,8 @@ define void @hex(i16 %v, i16 %digits) {
 ; CHECK-NEXT:    movw [sp+2], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw ax, de
 ; CHECK-NEXT:    movw [sp+4], ax ; 2-byte Folded Spill
-; CHECK-NEXT:    movw bc, r4
+; CHECK-NEXT:    movw ax, de
+; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:    movw ax, [sp+6] ; 2-byte Folded Reload
 ; CHECK-NEXT:    call !___lshrhi3
 ; CHECK-NEXT:    mov a, x

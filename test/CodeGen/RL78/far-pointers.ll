@@ -62,7 +62,8 @@ define i16 @load_arg_offset(ptr addrspace(1) %p) {
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    clrb a
-; CHECK-NEXT:    movw hl, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop hl
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    mov es, a
 ; CHECK-NEXT:    movw ax, es:[hl+6]
@@ -78,7 +79,8 @@ define void @store8_arg(ptr addrspace(1) %p, i8 %v) {
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    mov c, a
 ; CHECK-NEXT:    clrb a
-; CHECK-NEXT:    movw hl, r4
+; CHECK-NEXT:    push de
+; CHECK-NEXT:    pop hl
 ; CHECK-NEXT:    mov a, c
 ; CHECK-NEXT:    mov es, a
 ; CHECK-NEXT:    mov a, x

@@ -3,8 +3,8 @@
 ; and clr1 in a register, the others through the carry flag. A bit written
 ; back where it was read, or read from a byte used for nothing else, is
 ; reached with [hl]. Every core has these instructions.
-; RUN: llc -mtriple=rl78 -mcpu=RL78_S1 -O2 -verify-machineinstrs < %s | FileCheck %s
-; RUN: llc -mtriple=rl78 -mcpu=RL78_S3 -O2 -verify-machineinstrs < %s | FileCheck %s
+; RUN: llc -mtriple=rl78 -mcpu=RL78_S1 -O2 -verify-machineinstrs < %s | FileCheck %s --check-prefixes=CHECK,S1
+; RUN: llc -mtriple=rl78 -mcpu=RL78_S3 -O2 -verify-machineinstrs < %s | FileCheck %s --check-prefixes=CHECK,S3
 
 declare void @llvm.rl78.set1(ptr, i8)
 declare void @llvm.rl78.clr1(ptr, i8)
@@ -58,97 +58,177 @@ define void @not1(ptr %p) {
 }
 
 define void @mov1(ptr %p, i8 %s) {
-; CHECK-LABEL: mov1:
-; CHECK:         .cfi_startproc
-; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    mov1 cy, c.1
-; CHECK-NEXT:    movw hl, ax
-; CHECK-NEXT:    mov1 [hl].6, cy
-; CHECK-NEXT:    ret
+; S1-LABEL: mov1:
+; S1:         .cfi_startproc
+; S1-NEXT:  ; %bb.0:
+; S1-NEXT:    mov1 cy, c.1
+; S1-NEXT:    movw hl, ax
+; S1-NEXT:    mov1 [hl].6, cy
+; S1-NEXT:    ret
+;
+; S3-LABEL: mov1:
+; S3:         .cfi_startproc
+; S3-NEXT:  ; %bb.0:
+; S3-NEXT:    xch a, c
+; S3-NEXT:    mov1 cy, a.1
+; S3-NEXT:    xch a, c
+; S3-NEXT:    movw hl, ax
+; S3-NEXT:    mov1 [hl].6, cy
+; S3-NEXT:    ret
   call void @llvm.rl78.mov1(ptr %p, i8 6, i8 %s, i8 1)
   ret void
 }
 
 ; The source byte is read with the bit instruction itself.
 define void @mov1_from_memory(ptr %p, ptr %q) {
-; CHECK-LABEL: mov1_from_memory:
-; CHECK:         .cfi_startproc
-; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    movw hl, r2
-; CHECK-NEXT:    mov1 cy, [hl].5
-; CHECK-NEXT:    movw hl, ax
-; CHECK-NEXT:    mov1 [hl].2, cy
-; CHECK-NEXT:    ret
+; S1-LABEL: mov1_from_memory:
+; S1:         .cfi_startproc
+; S1-NEXT:  ; %bb.0:
+; S1-NEXT:    movw hl, r2
+; S1-NEXT:    mov1 cy, [hl].5
+; S1-NEXT:    movw hl, ax
+; S1-NEXT:    mov1 [hl].2, cy
+; S1-NEXT:    ret
+;
+; S3-LABEL: mov1_from_memory:
+; S3:         .cfi_startproc
+; S3-NEXT:  ; %bb.0:
+; S3-NEXT:    push bc
+; S3-NEXT:    pop hl
+; S3-NEXT:    mov1 cy, [hl].5
+; S3-NEXT:    movw hl, ax
+; S3-NEXT:    mov1 [hl].2, cy
+; S3-NEXT:    ret
   %s = load i8, ptr %q
   call void @llvm.rl78.mov1(ptr %p, i8 2, i8 %s, i8 5)
   ret void
 }
 
 define void @and1(ptr %p, i8 %s) {
-; CHECK-LABEL: and1:
-; CHECK:         .cfi_startproc
-; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    movw hl, ax
-; CHECK-NEXT:    mov a, [hl]
-; CHECK-NEXT:    mov1 cy, a.7
-; CHECK-NEXT:    and1 cy, r2.2
-; CHECK-NEXT:    mov1 a.7, cy
-; CHECK-NEXT:    mov [hl], a
-; CHECK-NEXT:    ret
+; S1-LABEL: and1:
+; S1:         .cfi_startproc
+; S1-NEXT:  ; %bb.0:
+; S1-NEXT:    movw hl, ax
+; S1-NEXT:    mov a, [hl]
+; S1-NEXT:    mov1 cy, a.7
+; S1-NEXT:    and1 cy, r2.2
+; S1-NEXT:    mov1 a.7, cy
+; S1-NEXT:    mov [hl], a
+; S1-NEXT:    ret
+;
+; S3-LABEL: and1:
+; S3:         .cfi_startproc
+; S3-NEXT:  ; %bb.0:
+; S3-NEXT:    movw hl, ax
+; S3-NEXT:    mov a, [hl]
+; S3-NEXT:    mov1 cy, a.7
+; S3-NEXT:    xch a, c
+; S3-NEXT:    and1 cy, a.2
+; S3-NEXT:    xch a, c
+; S3-NEXT:    mov1 a.7, cy
+; S3-NEXT:    mov [hl], a
+; S3-NEXT:    ret
   call void @llvm.rl78.and1(ptr %p, i8 7, i8 %s, i8 2)
   ret void
 }
 
 define void @or1(ptr %p, i8 %s) {
-; CHECK-LABEL: or1:
-; CHECK:         .cfi_startproc
-; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    movw hl, ax
-; CHECK-NEXT:    mov a, [hl]
-; CHECK-NEXT:    mov1 cy, a.0
-; CHECK-NEXT:    or1 cy, r2.3
-; CHECK-NEXT:    mov1 a.0, cy
-; CHECK-NEXT:    mov [hl], a
-; CHECK-NEXT:    ret
+; S1-LABEL: or1:
+; S1:         .cfi_startproc
+; S1-NEXT:  ; %bb.0:
+; S1-NEXT:    movw hl, ax
+; S1-NEXT:    mov a, [hl]
+; S1-NEXT:    mov1 cy, a.0
+; S1-NEXT:    or1 cy, r2.3
+; S1-NEXT:    mov1 a.0, cy
+; S1-NEXT:    mov [hl], a
+; S1-NEXT:    ret
+;
+; S3-LABEL: or1:
+; S3:         .cfi_startproc
+; S3-NEXT:  ; %bb.0:
+; S3-NEXT:    movw hl, ax
+; S3-NEXT:    mov a, [hl]
+; S3-NEXT:    mov1 cy, a.0
+; S3-NEXT:    xch a, c
+; S3-NEXT:    or1 cy, a.3
+; S3-NEXT:    xch a, c
+; S3-NEXT:    mov1 a.0, cy
+; S3-NEXT:    mov [hl], a
+; S3-NEXT:    ret
   call void @llvm.rl78.or1(ptr %p, i8 0, i8 %s, i8 3)
   ret void
 }
 
 define void @xor1(ptr %p, i8 %s) {
-; CHECK-LABEL: xor1:
-; CHECK:         .cfi_startproc
-; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    movw hl, ax
-; CHECK-NEXT:    mov a, [hl]
-; CHECK-NEXT:    mov1 cy, a.1
-; CHECK-NEXT:    xor1 cy, r2.4
-; CHECK-NEXT:    mov1 a.1, cy
-; CHECK-NEXT:    mov [hl], a
-; CHECK-NEXT:    ret
+; S1-LABEL: xor1:
+; S1:         .cfi_startproc
+; S1-NEXT:  ; %bb.0:
+; S1-NEXT:    movw hl, ax
+; S1-NEXT:    mov a, [hl]
+; S1-NEXT:    mov1 cy, a.1
+; S1-NEXT:    xor1 cy, r2.4
+; S1-NEXT:    mov1 a.1, cy
+; S1-NEXT:    mov [hl], a
+; S1-NEXT:    ret
+;
+; S3-LABEL: xor1:
+; S3:         .cfi_startproc
+; S3-NEXT:  ; %bb.0:
+; S3-NEXT:    movw hl, ax
+; S3-NEXT:    mov a, [hl]
+; S3-NEXT:    mov1 cy, a.1
+; S3-NEXT:    xch a, c
+; S3-NEXT:    xor1 cy, a.4
+; S3-NEXT:    xch a, c
+; S3-NEXT:    mov1 a.1, cy
+; S3-NEXT:    mov [hl], a
+; S3-NEXT:    ret
   call void @llvm.rl78.xor1(ptr %p, i8 1, i8 %s, i8 4)
   ret void
 }
 
 ; A byte at a fixed address.
 define void @global_bits(i8 %s) {
-; CHECK-LABEL: global_bits:
-; CHECK:         .cfi_startproc
-; CHECK-NEXT:  ; %bb.0:
-; CHECK-NEXT:    mov x, a
-; CHECK-NEXT:    mov a, !_port
-; CHECK-NEXT:    set1 a.1
-; CHECK-NEXT:    mov !_port, a
-; CHECK-NEXT:    mov a, !_port
-; CHECK-NEXT:    mov1 cy, a.4
-; CHECK-NEXT:    not1 cy
-; CHECK-NEXT:    mov1 a.4, cy
-; CHECK-NEXT:    mov !_port, a
-; CHECK-NEXT:    mov a, !_port
-; CHECK-NEXT:    mov1 cy, a.5
-; CHECK-NEXT:    xor1 cy, r0.0
-; CHECK-NEXT:    mov1 a.5, cy
-; CHECK-NEXT:    mov !_port, a
-; CHECK-NEXT:    ret
+; S1-LABEL: global_bits:
+; S1:         .cfi_startproc
+; S1-NEXT:  ; %bb.0:
+; S1-NEXT:    mov x, a
+; S1-NEXT:    mov a, !_port
+; S1-NEXT:    set1 a.1
+; S1-NEXT:    mov !_port, a
+; S1-NEXT:    mov a, !_port
+; S1-NEXT:    mov1 cy, a.4
+; S1-NEXT:    not1 cy
+; S1-NEXT:    mov1 a.4, cy
+; S1-NEXT:    mov !_port, a
+; S1-NEXT:    mov a, !_port
+; S1-NEXT:    mov1 cy, a.5
+; S1-NEXT:    xor1 cy, r0.0
+; S1-NEXT:    mov1 a.5, cy
+; S1-NEXT:    mov !_port, a
+; S1-NEXT:    ret
+;
+; S3-LABEL: global_bits:
+; S3:         .cfi_startproc
+; S3-NEXT:  ; %bb.0:
+; S3-NEXT:    mov x, a
+; S3-NEXT:    mov a, !_port
+; S3-NEXT:    set1 a.1
+; S3-NEXT:    mov !_port, a
+; S3-NEXT:    mov a, !_port
+; S3-NEXT:    mov1 cy, a.4
+; S3-NEXT:    not1 cy
+; S3-NEXT:    mov1 a.4, cy
+; S3-NEXT:    mov !_port, a
+; S3-NEXT:    mov a, !_port
+; S3-NEXT:    mov1 cy, a.5
+; S3-NEXT:    xch a, x
+; S3-NEXT:    xor1 cy, a.0
+; S3-NEXT:    xch a, x
+; S3-NEXT:    mov1 a.5, cy
+; S3-NEXT:    mov !_port, a
+; S3-NEXT:    ret
   call void @llvm.rl78.set1(ptr @port, i8 1)
   call void @llvm.rl78.not1(ptr @port, i8 4)
   call void @llvm.rl78.xor1(ptr @port, i8 5, i8 %s, i8 0)

@@ -62,7 +62,8 @@ define i16 @divu(i16 %a, i8 %b) {
 ; S3:         .cfi_startproc
 ; S3-NEXT:  ; %bb.0:
 ; S3-NEXT:    clrb b
-; S3-NEXT:    movw de, r2
+; S3-NEXT:    push bc
+; S3-NEXT:    pop de
 ; S3-NEXT:    divhu ;ax, de, ax, de
 ; S3-NEXT:    nop
 ; S3-NEXT:    ret
@@ -91,7 +92,8 @@ define i8 @remu(i16 %a, i8 %b) {
 ; S3:         .cfi_startproc
 ; S3-NEXT:  ; %bb.0:
 ; S3-NEXT:    clrb b
-; S3-NEXT:    movw de, r2
+; S3-NEXT:    push bc
+; S3-NEXT:    pop de
 ; S3-NEXT:    divhu ;ax, de, ax, de
 ; S3-NEXT:    nop
 ; S3-NEXT:    mov a, e
@@ -215,7 +217,8 @@ define i32 @divul(i32 %a, i16 %b) {
 ; S2-NEXT:  ; %bb.0:
 ; S2-NEXT:    subw sp, #4
 ; S2-NEXT:    .cfi_def_cfa_offset 8
-; S2-NEXT:    movw hl, r4
+; S2-NEXT:    push de
+; S2-NEXT:    pop hl
 ; S2-NEXT:    movw de, ax
 ; S2-NEXT:    clrw ax
 ; S2-NEXT:    movw [sp+2], ax
