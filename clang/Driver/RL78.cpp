@@ -98,6 +98,8 @@ void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
                                           ArgStringList &CC1Args,
                                           Action::OffloadKind) const {
   CC1Args.push_back("-nostdsysteminc");
+  // The choice of C library matters only to the link.
+  DriverArgs.claimAllArgs(options::OPT_mnano, options::OPT_mno_nano);
 }
 
 Tool *RL78ToolChain::buildLinker() const { return new rl78::Linker(*this); }
@@ -138,7 +140,25 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
                    options::OPT_r)) {
     CmdArgs.push_back("--start-group");
     CmdArgs.push_back(Args.MakeArgString(TC.getCompilerRT(Args, "builtins")));
-    CmdArgs.push_back("-lhostio");
+    // The C library: newlib, or newlib-nano with -mnano (as GNU toolchains
+    // pick it with --specs=nano.specs), each holding libm too (libm.a is an
+    // empty archive for makefiles that name it), compiler-rt's float and
+    // double routines, and the simulator's system hooks (_write, _sbrk, ...;
+    // a board's own definitions in the program take their place). Without
+    // the C library, -nolibc links the simulator's putchar and exit alone.
+    SmallString<128> Builtins(TC.getCoreDir(Args));
+    llvm::sys::path::append(Builtins, "libclang_rt.builtins.a");
+    CmdArgs.push_back(Args.MakeArgString(Builtins));
+    if (Args.hasArg(options::OPT_nolibc)) {
+      CmdArgs.push_back("-lhostio");
+    } else {
+      CmdArgs.push_back(
+          Args.hasFlag(options::OPT_mnano, options::OPT_mno_nano, false)
+              ? "-lc_nano"
+              : "-lc");
+      CmdArgs.push_back("-lm");
+      CmdArgs.push_back("-lrl78sim");
+    }
     CmdArgs.push_back("--end-group");
   }
 
