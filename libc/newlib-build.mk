@@ -11,7 +11,10 @@
 
 TOOLS ?= srcdir/../bin
 CLANG ?= $(TOOLS)/clang
-AR ?= $(TOOLS)/llvm-ar
+# (make's built-in AR is the host's ar.)
+ifeq ($(origin AR),default)
+AR := $(TOOLS)/llvm-ar
+endif
 # The compiles go through ccache when there is one (CCACHE= turns it off).
 CCACHE ?= $(shell command -v ccache 2>/dev/null)
 

@@ -32,7 +32,10 @@ $(if $(shell rm -f srcdir && ln -s $(call sq,$(call unescape,$(SRCDIR))) srcdir 
 
 TOOLS ?= srcdir/../bin
 CLANG ?= $(TOOLS)/clang
-AR ?= $(TOOLS)/llvm-ar
+# (make's built-in AR is the host's ar.)
+ifeq ($(origin AR),default)
+AR := $(TOOLS)/llvm-ar
+endif
 CCACHE ?= $(shell command -v ccache 2>/dev/null)
 
 FLOAT_SOURCES := fp_mode addsf3 subsf3 mulsf3 divsf3 floatsisf floatunsisf \
