@@ -55,7 +55,7 @@ replace_dir() { # replace_dir NEW DEST: DEST becomes NEW unless equal
 rm -rf "$gen/newlib/.support.new"
 mkdir -p "$gen/newlib/.support.new"
 cp -R "$here/include" "$here/setjmp.s" "$here/newlib-build.mk" \
-  "$here/vfscanf-alloca.h" "$gen/newlib/.support.new/"
+  "$here/vfscanf-alloca.h" "$here/dtoa-modes.c" "$gen/newlib/.support.new/"
 replace_dir "$gen/newlib/.support.new" "$gen/newlib/support"
 rm -rf "$gen/.compilerrt.new"
 mkdir -p "$gen/.compilerrt.new"

@@ -5,8 +5,8 @@
 # unescaped) in the generator's temporary directory.
 #
 # Only newlib's machine-independent C is compiled, with the configuration
-# headers of support/include in front of newlib's own, and the machine code
-# of support/ (setjmp, longjmp). memcpy, memmove and memset are the
+# headers of support/include in front of newlib's own, the machine code of
+# support/ (setjmp, longjmp) and our fixes of newlib for RL78 (support/*.c). memcpy, memmove and memset are the
 # runtime library's (librl78rt.a, in assembly) and left out here.
 
 TOOLS ?= srcdir/../bin
@@ -23,7 +23,8 @@ CCACHE ?= $(shell command -v ccache 2>/dev/null)
 OPT := $(if $(filter -O%,$(CCUOPTS)),,-Os)
 NEWLIB_CFLAGS := --target=rl78 $(OPT) -fno-builtin -w \
   -D_COMPILING_NEWLIB -DSMALL_MEMORY \
-  -Isrcdir/support/include -Isrcdir/libc/include -nostdlibinc
+  -Isrcdir/support/include -Isrcdir/libc/include -nostdlibinc \
+  -ffunction-sections -fdata-sections
 ifdef NANO
 # newlib-nano: the small printf and scanf (floating point only when a
 # program asks for it with -u _printf_float / -u _scanf_float), the small
@@ -64,16 +65,19 @@ SOURCES := \
   $(call c_in,libc/string,memcpy.c memmove.c memset.c) \
   $(call c_in,libc/syscalls,) \
   $(call c_in,libc/time,) \
-  $(call c_in,libc/stdlib,mallocr.c nano-mallocr.c)
+  $(call c_in,libc/stdlib,mallocr.c nano-mallocr.c dtoa.c) \
+  srcdir/support/dtoa-modes.c
 # Objects compiled more than once from one source: NAME:SOURCE:OPTIONS
 # (options separated by '+').
+# dtoa-modes.c says why dtoa is renamed.
+COMMON_VARIANTS := libc/stdlib/dtoa:libc/stdlib/dtoa.c:-D_dtoa_r=__rl78_dtoa_r
 MALLOC_PARTS := malloc:MALLOC free:FREE realloc:REALLOC calloc:CALLOC \
   cfree:CFREE memalign:MEMALIGN valloc:VALLOC pvalloc:PVALLOC \
   mallinfo:MALLINFO mallstats:MALLOC_STATS msize:MALLOC_USABLE_SIZE \
   mallopt:MALLOPT
 ifdef NANO
 SOURCES += $(call c_in,libc/stdio,$(notdir $(wildcard srcdir/libc/stdio/nano-*.c)) $(WIDE_STDIO) $(INT_IO))
-VARIANTS := \
+VARIANTS := $(COMMON_VARIANTS) \
   libc/stdio/nano-vfprintf:libc/stdio/nano-vfprintf.c: \
   libc/stdio/nano-vfprintf_i:libc/stdio/nano-vfprintf_i.c: \
   libc/stdio/nano-vfprintf_float:libc/stdio/nano-vfprintf_float.c: \
@@ -87,7 +91,7 @@ else
 SOURCES += $(call c_in,libc/stdio,$(notdir $(wildcard srcdir/libc/stdio/nano-*.c)) $(WIDE_STDIO) vfscanf.c)
 # (vfscanf-alloca.h says why.)
 SCANF_ALLOCA := -include+srcdir/support/vfscanf-alloca.h
-VARIANTS := \
+VARIANTS := $(COMMON_VARIANTS) \
   libc/stdio/vfscanf:libc/stdio/vfscanf.c:$(SCANF_ALLOCA) \
   libc/stdio/vfiprintf:libc/stdio/vfprintf.c:-DINTEGER_ONLY \
   libc/stdio/svfprintf:libc/stdio/vfprintf.c:-DSTRING_ONLY \

@@ -16,9 +16,6 @@
 #define _WANT_IO_C99_FORMATS 1
 #define _WANT_IO_LONG_LONG 1
 
-/* A small struct _reent: the parts of the C library that keep state
-   (stdio, rand, strtok, asctime) allocate it when first used. */
-#define _WANT_REENT_SMALL 1
 /* atexit's table is a global, not part of struct _reent. */
 #define _REENT_GLOBAL_ATEXIT 1
 
