@@ -99,7 +99,8 @@ void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
                                           Action::OffloadKind) const {
   CC1Args.push_back("-nostdsysteminc");
   // The choice of C library matters only to the link.
-  DriverArgs.claimAllArgs(options::OPT_mnano, options::OPT_mno_nano);
+  DriverArgs.ClaimAllArgs(options::OPT_mnano);
+  DriverArgs.ClaimAllArgs(options::OPT_mno_nano);
 }
 
 Tool *RL78ToolChain::buildLinker() const { return new rl78::Linker(*this); }
