@@ -1,18 +1,31 @@
-// snprintf's truncation, sscanf, strtol/strtoul/strtoll/strtod at their
-// edges with errno, atoi and div of newlib, on every core at -O0, -O2 and
-// -Os, against the host's C library; printed in a form that does not depend
-// on the width of int (floating-point results as their bits).
+// sscanf, strtol/strtoul/strtoll/strtod at their edges with errno, atoi and
+// div of newlib, on every core at -O0, -O2 and -Os, against the host's C
+// library; printed in a form that does not depend on the width of int
+// (floating-point results as their bits).
+//
+// sscanf runs with newlib-nano (PART_SCANF): the full library's scanf,
+// whose floating-point conversion calls sprintf and strtod, makes even a
+// program of one sscanf call larger than the 64 KiB of near code. nano's
+// scanf reads floating point when the program asks for it with
+// -Wl,-u,__scanf_float.
 // REQUIRES: clang
 // DEFINE: %{configs} = --configs=RL78_S1:-O0,RL78_S1:-O2,RL78_S1:-Os,RL78_S2:-O0,RL78_S2:-O2,RL78_S2:-Os,RL78_S3:-O0,RL78_S3:-O2,RL78_S3:-Os
 // RUN: %run-c --host-reference %{configs} %s | FileCheck %s
-// newlib-nano: the same without the floating-point conversions of scanf.
-// RUN: %run-c --host-reference %{configs} --clang-arg=-mnano --clang-arg=-DNO_FLOAT_IO --host-arg=-DNO_FLOAT_IO %s | FileCheck %s
+// RUN: %run-c --host-reference %{configs} --clang-arg=-mnano %s | FileCheck %s
+// RUN: %run-c --host-reference %{configs} --clang-arg=-mnano --clang-arg=-DPART_SCANF --host-arg=-DPART_SCANF %s | FileCheck %s --check-prefix=SCANF
+// RUN: %run-c --host-reference --configs=RL78_S1:-O2,RL78_S3:-O0 --clang-arg=-mnano --clang-arg=-Wl,-u,__scanf_float --clang-arg=-DPART_SCANF --clang-arg=-DSCAN_FLOAT --host-arg=-DPART_SCANF --host-arg=-DSCAN_FLOAT %s | FileCheck %s --check-prefixes=SCANF,FLOAT
 // With 64-bit doubles.
 // RUN: %run-c --host-reference --configs=RL78_S1:-O2,RL78_S2:-O0,RL78_S3:-Os --clang-arg=-m64bit-doubles --host-arg=-DDOUBLE64 %s | FileCheck %s
-// CHECK: snprintf [hello, worl] 12 1
+// RUN: %run-c --host-reference --configs=RL78_S1:-O2,RL78_S3:-Os --clang-arg=-m64bit-doubles --clang-arg=-mnano --clang-arg=-Wl,-u,__scanf_float --clang-arg=-DPART_SCANF --clang-arg=-DSCAN_FLOAT --host-arg=-DDOUBLE64 --host-arg=-DPART_SCANF --host-arg=-DSCAN_FLOAT %s | FileCheck %s --check-prefixes=SCANF,FLOAT
 // CHECK: strtol [2147483648] 2147483647 34 10
 // CHECK: strtoll [-9223372036854775809] -9223372036854775808 34 20
+// CHECK: strtod [inf] 3 0
+// CHECK-NEXT: 7f800000
+// CHECK: strtod [0.1] 3 0
 // CHECK: failures 0
+// SCANF: sscanf [abc] 5 12 63 255 -3
+// FLOAT: sscanf float 2
+// SCANF: failures 0
 
 #include <errno.h>
 #include <stdint.h>
@@ -47,21 +60,6 @@ static void show(const char *label, const char *text, int n,
     show(label, text, sizeof v_ / sizeof v_[0], v_);                           \
   } while (0)
 
-static void snprintf_truncation(void) {
-  static const int sizes[] = {0, 1, 2, 5, 11, 12, 13, 40};
-  for (unsigned i = 0; i < sizeof sizes / sizeof sizes[0]; ++i) {
-    char b[64];
-    memset(b, '*', sizeof b);
-    int size = sizes[i];
-    int n = snprintf(b, size, "hello, %s", "world");
-    // The count of the whole text; at most size - 1 characters and a NUL
-    // written, nothing beyond.
-    int untouched = b[size] == '*' && (size == 0 || b[size - 1] != '*');
-    SHOW("snprintf", size ? b : "", n, untouched);
-  }
-  failures += snprintf(NULL, 0, "%d", 12345) != 5;
-}
-
 static void scanning(void) {
   int a = 0, b = 0;
   long l = 0;
@@ -83,7 +81,7 @@ static void scanning(void) {
   SHOW("sscanf set", rest, 0);
   n = sscanf("40 %", "%d %%%n", &a, &b);
   SHOW("sscanf percent", NULL, n, a, b);
-#ifndef NO_FLOAT_IO
+#ifdef SCAN_FLOAT
   float f = 0;
   double d = 0;
   n = sscanf("3.25 -1e-3", "%f %lf", &f, &d);
@@ -148,7 +146,13 @@ static void conversions(void) {
   errno = 0;
   unsigned long long ull = strtoull("18446744073709551615", NULL, 10);
   SHOW("strtoull", NULL, ull == UINT64_MAX, errno);
-#ifndef NO_FLOAT_IO
+  SHOW("atoi", NULL, atoi("-321"), atoi("12x"), atol("-100000"),
+       atoll("-5000000000"));
+  div_t q = div(-7, 2);
+  ldiv_t lq = ldiv(-700000L, 3L);
+  lldiv_t llq = lldiv(-7000000000000LL, 9LL);
+  SHOW("div", NULL, q.quot, q.rem, lq.quot, lq.rem, llq.quot, llq.rem,
+       abs(-32767), labs(-2147483647L), llabs(-9000000000LL));
   static const char *const reals[] = {
       "3.14159", "-0.0", "1e-40", "6.5e3x", "inf", "1e39", "  .5", "-1.5E+2",
       "1e-50", "0.1", "16777217", "nan",
@@ -179,7 +183,10 @@ static void conversions(void) {
 #endif
     int digits = 8;
 #endif
-    int e = errno;
+    // ERANGE where the result overflows to infinity or underflows to zero
+    // (for a denormal result it is the library's choice).
+    int e = errno == ERANGE &&
+            (r.d == 0 || r.d > 1e38 || r.d < -1e38 || r.d != r.d);
     SHOW("strtod", reals[i], end - reals[i], e);
     out_hex(r.u & (digits == 8 ? 0xffffffffu : UINT64_MAX), digits);
     out_end();
@@ -192,20 +199,14 @@ static void conversions(void) {
   SHOW("strtof", NULL, errno);
   out_hex(fr.u, 8);
   out_end();
-#endif
-  SHOW("atoi", NULL, atoi("-321"), atoi("12x"), atol("-100000"),
-       atoll("-5000000000"));
-  div_t q = div(-7, 2);
-  ldiv_t lq = ldiv(-700000L, 3L);
-  lldiv_t llq = lldiv(-7000000000000LL, 9LL);
-  SHOW("div", NULL, q.quot, q.rem, lq.quot, lq.rem, llq.quot, llq.rem,
-       abs(-32767), labs(-2147483647L), llabs(-9000000000LL));
 }
 
 int main(void) {
-  snprintf_truncation();
+#ifdef PART_SCANF
   scanning();
+#else
   conversions();
+#endif
   SHOW("failures", NULL, failures);
   return 0;
 }

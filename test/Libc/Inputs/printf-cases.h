@@ -117,6 +117,27 @@ static const double doubles[] = {1e300, -2.2250738585072014e-308,
 #endif
 #endif
 
+// snprintf into buffers of several sizes.
+static void snprintf_truncation(void) {
+  static const int sizes[] = {0, 1, 2, 5, 11, 12, 13, 40};
+  for (unsigned i = 0; i < sizeof sizes / sizeof sizes[0]; ++i) {
+    char b[64];
+    memset(b, '*', sizeof b);
+    int size = sizes[i];
+    int n = snprintf(b, size, "hello, %s", "world");
+    // The count of the whole text; at most size - 1 characters and a NUL
+    // written, nothing beyond.
+    int untouched = b[size] == '*' && (size == 0 || b[size - 1] != '*');
+    snprintf(small, sizeof small, "%d %d", n, untouched);
+    fputs("truncated   [", stdout);
+    fputs(size ? b : "", stdout);
+    fputs("] ", stdout);
+    puts(small);
+  }
+  failures += snprintf(NULL, 0, "%d", 12345) != 5;
+  memset(small, '#', sizeof small);
+}
+
 int main(void) {
   memset(small, '#', sizeof small);
   for (unsigned f = 0; f < COUNT(char_formats); ++f)
@@ -168,6 +189,7 @@ int main(void) {
       show_real(double_formats[f], doubles[i]);
 #endif
 #endif
+  snprintf_truncation();
   // Several conversions in one format; sprintf.
   sprintf(buf, "mixed [%d %s %c %u %5.1s|%-4x|]", -7, "mix", 'q', 9u, "xyz",
           255u);
