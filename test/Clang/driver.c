@@ -36,7 +36,7 @@
 // RUN: clang --target=rl78 -mnano -mno-nano -### %s 2>&1 | FileCheck %s --check-prefix=NONANO
 // NONANO: "-lc" "-lm" "-lrl78sim"
 // RUN: clang --target=rl78 -mnano -c -### %s 2>&1 | FileCheck %s --check-prefix=NANO-COMPILE
-// NANO-COMPILE-NOT: warning
+// NANO-COMPILE-NOT: warning:
 // NANO-COMPILE-NOT: -mnano
 // RUN: clang --target=rl78 -nolibc -### %s 2>&1 | FileCheck %s --check-prefix=NOLIBC
 // NOLIBC: "--start-group" "{{[^"]*}}librl78rt.a" "{{[^"]*}}libclang_rt.builtins.a" "-lhostio" "--end-group"

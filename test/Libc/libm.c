@@ -7,5 +7,11 @@
 // RUN: %python %S/Inputs/libm-run.py --bits=32 --cc=cc --run-c="%run-c" --configs=RL78_S1:-Os,RL78_S3:-O2 --clang-arg=-mnano %s %t.nano | FileCheck %s
 // CHECK: part 1: {{[0-9]+}} calls, 0 beyond
 // CHECK: part 2: {{[0-9]+}} calls, 0 beyond
+// CHECK: part 3: {{[0-9]+}} calls, 0 beyond
+// CHECK: part 4: {{[0-9]+}} calls, 0 beyond
+// CHECK: part 5: {{[0-9]+}} calls, 0 beyond
+// CHECK: part 6: {{[0-9]+}} calls, 0 beyond
+// CHECK: part 7: {{[0-9]+}} calls, 0 beyond
+// CHECK: part 8: {{[0-9]+}} calls, 0 beyond
 
 #include "Inputs/libm-cases.h"

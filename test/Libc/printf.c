@@ -7,8 +7,8 @@
 // RUN: %run-c --host-reference %{configs} --clang-arg=-mnano --clang-arg=-DNO_FLOAT_IO --clang-arg=-DNO_LLONG_IO --host-arg=-DNO_FLOAT_IO --host-arg=-DNO_LLONG_IO %s | FileCheck %s --check-prefix=NANO
 // CHECK: %+08.4d     [   -0042]
 // CHECK: %#10.6x     [  0x00ffff]
-// CHECK: %lld        [-9223372036854775808]
 // CHECK: %p          [0x1234]
+// CHECK: %lld        [-9223372036854775808]
 // CHECK: %.2f        [0.10]
 // CHECK: %e          [-inf]
 // CHECK: failures 0

@@ -58,63 +58,72 @@ static void two(const char *name, real (*f)(real, real), real x, real y) {
 }
 
 // Wrappers, so that the host's and newlib's functions (and builtins) are
-// called alike through pointers.
+// called alike through pointers. The functions come in eight parts
+// (LIBM_PART 1 to 8), each a program of its own: libm's double functions
+// together do not fit the 64 KiB of near code.
 #define W1(f)                                                                  \
   static real w_##f(real x) { return FN(f)(x); }
 #define W2(f)                                                                  \
   static real w_##f(real x, real y) { return FN(f)(x, y); }
+#define E1(f) {#f, w_##f},
 #if LIBM_PART == 1
-W1(sqrt) W1(sin) W1(cos) W1(tan) W1(asin) W1(acos) W1(atan) W1(exp) W1(log)
-W1(log10) W1(floor) W1(ceil) W2(pow) W2(fmod) W2(atan2)
+W1(sqrt) W1(floor) W1(ceil) W1(fabs) W1(round) W1(trunc)
+W2(fmod) W2(fmin) W2(fmax) W2(copysign)
+#define ONES E1(sqrt) E1(floor) E1(ceil) E1(fabs) E1(round) E1(trunc)
+#define TWOS E1(fmod) E1(fmin) E1(fmax) E1(copysign)
+#elif LIBM_PART == 2
+W1(sin) W1(cos)
+#define ONES E1(sin) E1(cos)
+#define TWOS
+#elif LIBM_PART == 3
+W1(tan)
+#define ONES E1(tan)
+#define TWOS
+#elif LIBM_PART == 4
+W1(asin) W1(acos)
+#define ONES E1(asin) E1(acos)
+#define TWOS
+#elif LIBM_PART == 5
+W1(exp) W1(log) W1(log10) W1(sinh) W1(cosh)
+#define ONES E1(exp) E1(log) E1(log10) E1(sinh) E1(cosh)
+#define TWOS
+#elif LIBM_PART == 6
+W1(exp2) W2(pow)
+#define ONES E1(exp2)
+#define TWOS E1(pow)
+#elif LIBM_PART == 7
+W1(expm1) W1(log1p) W1(log2)
+#define ONES E1(expm1) E1(log1p) E1(log2)
+#define TWOS
 #else
-W1(fabs) W1(sinh) W1(cosh) W1(tanh) W1(exp2) W1(log2) W1(cbrt) W1(round)
-W1(trunc) W1(expm1) W1(log1p) W2(hypot) W2(fmin) W2(fmax) W2(copysign)
+W1(tanh) W1(cbrt) W1(atan) W2(hypot) W2(atan2)
+#define ONES E1(tanh) E1(cbrt) E1(atan)
+#define TWOS E1(hypot) E1(atan2)
 #endif
 
 static const real args[] = {0.0,    -0.0,  0.5,   1.0,   -1.0,  2.0,   0.1,
                             -0.75,  3.25,  10.0,  -7.5,  100.5, 1e-3,  1e-30,
                             12345.678, -0.999, 0.333, 6.2831853, 88.0, 1e30};
 
-// Two parts (LIBM_PART 1 and 2), each a program of its own: all of libm's
-// functions together do not fit the 64 KiB of near code.
 int main(void) {
   static const struct {
     const char *name;
     real (*f)(real);
-  } ones[] = {
-#if LIBM_PART == 1
-      {"sqrt", w_sqrt},   {"sin", w_sin},     {"cos", w_cos},
-      {"tan", w_tan},     {"asin", w_asin},   {"acos", w_acos},
-      {"atan", w_atan},   {"exp", w_exp},     {"log", w_log},
-      {"log10", w_log10}, {"floor", w_floor}, {"ceil", w_ceil},
-#else
-      {"fabs", w_fabs},   {"sinh", w_sinh},   {"cosh", w_cosh},
-      {"tanh", w_tanh},   {"exp2", w_exp2},   {"log2", w_log2},
-      {"cbrt", w_cbrt},   {"round", w_round}, {"trunc", w_trunc},
-      {"expm1", w_expm1}, {"log1p", w_log1p},
-#endif
-  };
+  } ones[] = {ONES};
   static const struct {
     const char *name;
     real (*f)(real, real);
-  } twos[] = {
-#if LIBM_PART == 1
-      {"pow", w_pow}, {"fmod", w_fmod}, {"atan2", w_atan2},
-#else
-      {"hypot", w_hypot}, {"fmin", w_fmin}, {"fmax", w_fmax},
-      {"copysign", w_copysign},
-#endif
-  };
+  } twos[] = {TWOS {"", 0}};
   const unsigned n = sizeof args / sizeof args[0];
   for (unsigned f = 0; f < sizeof ones / sizeof ones[0]; ++f)
     for (unsigned i = 0; i < n; ++i)
       one(ones[f].name, ones[f].f, args[i]);
-  for (unsigned f = 0; f < sizeof twos / sizeof twos[0]; ++f)
+  for (unsigned f = 0; twos[f].f; ++f)
     for (unsigned i = 0; i < n; i += 2)
       for (unsigned j = 1; j < n; j += 3)
         two(twos[f].name, twos[f].f, args[i], args[j]);
   // frexp, ldexp, modf: exact.
-  for (unsigned i = 0; i < n && LIBM_PART == 2; ++i) {
+  for (unsigned i = 0; i < n && LIBM_PART == 1; ++i) {
     int e;
     real m = FN(frexp)(args[i], &e);
     real ip;

@@ -4,7 +4,7 @@
   libm-run.py --bits=32|64 --cc=CC --run-c=COMMAND [--configs=...]
               [--clang-arg=ARG]... FILE.c OUTPUT-PREFIX
 
-For each part (LIBM_PART=1 and 2) the host's build of FILE.c gives the
+For each part (LIBM_PART=1 to 8) the host's build of FILE.c gives the
 reference, run-c the results on rl78-sim, and ulp-compare.py compares them
 within 4 ulp; prints "part N: " and ulp-compare's summary, and exits with
 status 1 if a step fails or a result is out of range.
@@ -28,7 +28,7 @@ def main():
     a = p.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
     status = 0
-    for part in ("1", "2"):
+    for part in "12345678":
         defs = ["-DREAL_BITS=" + a.bits, "-DLIBM_PART=" + part]
         host = "%s.host%s" % (a.prefix, part)
         subprocess.run([a.cc, "-DHOST", "-O1", "-fno-builtin"] + defs +

@@ -4,7 +4,9 @@
 // 16 bits, longs within 32). R(x) is a floating-point value as the
 // program's double holds it: rounded to float where double has 32 bits
 // (the includer defines REAL_IS_FLOAT), so the host prints the same number.
-// NO_FLOAT_IO and NO_LLONG_IO leave out what newlib-nano's printf lacks.
+// NO_FLOAT_IO and NO_LLONG_IO leave out what newlib-nano's printf lacks
+// (floating point unless asked for, long long and C99's hh, j, z, t);
+// ONLY_REALS leaves out all but the floating-point conversions.
 // Each line is the format, then snprintf's text in brackets; its counts and
 // its truncation are checked here.
 #include <stddef.h>
@@ -21,7 +23,7 @@
 #define COUNT(a) (sizeof(a) / sizeof((a)[0]))
 
 static int failures;
-static char buf[200];
+static char buf[400];
 
 static char small[8];
 
@@ -69,14 +71,22 @@ SHOW(show_real, double)
 #endif
 
 static const char *const int_formats[] = {
-    "%d", "%i", "%6d", "%-6d|", "%+d", "% d", "%06d", "%.3d", "%+08.4d",
-    "%-+7i|", "%hd", "%hhd"};
+    "%d",  "%i", "%6d", "%-6d|", "%+d", "% d", "%06d", "%.3d", "%+08.4d",
+    "%-+7i|", "%hd",
+#ifndef NO_LLONG_IO
+    "%hhd", // C99's hh: not in newlib-nano
+#endif
+};
 static const char *const char_formats[] = {"%c", "%5c|", "%-3c|"};
 static const int chars[] = {'A', 'z', '0', ' ', '~'};
 static const int ints[] = {0, 1, -1, 42, -42, 32767, -32767 - 1, 1000, 65};
 static const char *const unsigned_formats[] = {
     "%u", "%x", "%X", "%#x", "%#X", "%o", "%#o", "%08x", "%-8X|", "%#10.6x",
-    "%.0u", "%hu", "%hhu", "%#.3o"};
+    "%.0u", "%hu", "%#.3o",
+#ifndef NO_LLONG_IO
+    "%hhu",
+#endif
+};
 static const unsigned unsigneds[] = {0, 1, 255, 4096, 32768, 65535};
 static const char *const long_formats[] = {"%ld", "%+12ld", "%-12li|",
                                            "%012ld", "% ld"};
@@ -140,6 +150,7 @@ static void snprintf_truncation(void) {
 
 int main(void) {
   memset(small, '#', sizeof small);
+#ifndef ONLY_REALS
   for (unsigned f = 0; f < COUNT(char_formats); ++f)
     for (unsigned i = 0; i < COUNT(chars); ++i)
       show_int(char_formats[f], chars[i]);
@@ -173,6 +184,7 @@ int main(void) {
            (ptrdiff_t)-300);
   fputs(buf, stdout);
 #endif
+#endif
 #ifndef NO_FLOAT_IO
   volatile double zero = 0.0;
   double inf = 1.0 / zero;
@@ -189,7 +201,9 @@ int main(void) {
       show_real(double_formats[f], doubles[i]);
 #endif
 #endif
+#ifndef ONLY_REALS
   snprintf_truncation();
+#endif
   // Several conversions in one format; sprintf.
   sprintf(buf, "mixed [%d %s %c %u %5.1s|%-4x|]", -7, "mix", 'q', 9u, "xyz",
           255u);
