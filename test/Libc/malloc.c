@@ -67,9 +67,13 @@ static void *get(size_t n) {
     errno = ENOMEM;
     return NULL;
   }
-  held += (long)n;
-#endif
+  void *p = malloc(n);
+  if (p)
+    held += (long)n;
+  return p;
+#else
   return malloc(n);
+#endif
 }
 
 static void put(int i) {
@@ -138,6 +142,9 @@ int main(void) {
       unsigned char *q = realloc(blocks[i], n);
       if (!q) {
         // The old block is still there, unchanged.
+#ifdef HOST_HEAP_LIMIT
+        held -= (long)n - (long)sizes[i];
+#endif
         ++nulls;
         corrupt += !intact(i);
         continue;

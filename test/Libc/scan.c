@@ -14,8 +14,9 @@
 // RUN: %run-c --host-reference %{configs} --clang-arg=-mnano %s | FileCheck %s
 // RUN: %run-c --host-reference %{configs} --clang-arg=-mnano --clang-arg=-DPART_SCANF --host-arg=-DPART_SCANF %s | FileCheck %s --check-prefix=SCANF
 // RUN: %run-c --host-reference --configs=RL78_S1:-O2,RL78_S3:-O0 --clang-arg=-mnano --clang-arg=-Wl,-u,__scanf_float --clang-arg=-DPART_SCANF --clang-arg=-DSCAN_FLOAT --host-arg=-DPART_SCANF --host-arg=-DSCAN_FLOAT %s | FileCheck %s --check-prefixes=SCANF,FLOAT
-// With 64-bit doubles.
-// RUN: %run-c --host-reference --configs=RL78_S2:-O2,RL78_S3:-Os --clang-arg=-m64bit-doubles --clang-arg=-mnano --clang-arg=-Wl,-u,__scanf_float --clang-arg=-DPART_SCANF --clang-arg=-DSCAN_FLOAT --host-arg=-DDOUBLE64 --host-arg=-DPART_SCANF --host-arg=-DSCAN_FLOAT %s | FileCheck %s --check-prefixes=SCANF,FLOAT
+// (With 64-bit doubles the scanning programs do not fit the 64 KiB of near
+// code, not even with nano; printf-double.c and libm-double.c cover the
+// 64-bit conversions.)
 // CHECK: strtol [2147483648] 2147483647 34 10
 // CHECK: strtoll [-9223372036854775809] -9223372036854775808 34 20
 // CHECK: strtod [inf] 3 0
