@@ -29,8 +29,10 @@ ifdef NANO
 # newlib-nano: the small printf and scanf (floating point only when a
 # program asks for it with -u _printf_float / -u _scanf_float), the small
 # malloc, exit without the full clean-up, code chosen for size.
+# Blocks aligned to 2, the strictest alignment of RL78's types (see
+# newlib-malloc-16bit.patch).
 NANO_CFLAGS := -D_NANO_FORMATTED_IO -D_NANO_MALLOC -D_LITE_EXIT \
-  -DPREFER_SIZE_OVER_SPEED
+  -DPREFER_SIZE_OVER_SPEED -DMALLOC_ALIGN=2U
 else
 # The full library: a faster stdio.
 NANO_CFLAGS := -D_FVWRITE_IN_STREAMIO -D_FSEEK_OPTIMIZATION -D_WIDE_ORIENT \

@@ -1,4 +1,4 @@
-// malloc, realloc, calloc and free of newlib under a random
+// malloc, realloc, calloc and free of newlib and newlib-nano under a random
 // stress run (seeded, the same sequence everywhere) on every core at -O0,
 // -O2 and -Os: blocks of random sizes are allocated, grown, shrunk and
 // freed until the heap is exhausted several times over; every block holds
@@ -10,6 +10,7 @@
 // REQUIRES: clang
 // DEFINE: %{configs} = --configs=RL78_S1:-O0,RL78_S1:-O2,RL78_S1:-Os,RL78_S2:-O0,RL78_S2:-O2,RL78_S2:-Os,RL78_S3:-O0,RL78_S3:-O2,RL78_S3:-Os
 // RUN: %run-c %{configs} %s | FileCheck %s
+// RUN: %run-c %{configs} --clang-arg=-mnano %s | FileCheck %s
 // RUN: %run-c --configs=RL78_S1:-Os,RL78_S3:-O2 --clang-arg=-m64bit-doubles %s | FileCheck %s
 // RUN: %run-c --host-reference --configs=RL78_S3:-O2 --host-arg=-DHOST_HEAP_LIMIT=20000 --clang-arg=-DHOST_HEAP_LIMIT=20000 %s | FileCheck %s
 // CHECK: calloc zeroed 1
