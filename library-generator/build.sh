@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Build the library generator and install it as INSTALL_DIR/library-generator
-# together with the directories it expects beside it. The makefiles
-# (newlib.mk, newlib_nano.mk, compilerrt.mk, libstdc++.mk) and the library
-# sources are installed into the same place by the runtime-library sources.
+# together with the makefiles it runs (newlib.mk, newlib_nano.mk,
+# compilerrt.mk, libstdc++.mk) and the source directories it expects beside
+# it (newlib, compilerrt, libstdc++_src; set-up fills the first two).
 #
 # Usage: build.sh INSTALL_DIR
 # Safe to run again: the program is only recompiled when a source changed.
@@ -20,6 +20,15 @@ sources=("$here/OptParser.cpp" "$here/LibraryGenerator.cpp")
 inputs=("${sources[@]}" "$here/OptParser.h" "$here/build.sh")
 
 mkdir -p "$dest/newlib" "$dest/compilerrt" "$dest/libstdc++_src"
+
+# The makefiles the generator runs. The sources they build are put into the
+# three directories by set-up (libc/build.sh).
+for mk in newlib.mk newlib_nano.mk compilerrt.mk libstdc++.mk; do
+  if ! cmp -s "$here/$mk" "$dest/$mk"; then
+    cp "$here/$mk" "$dest/.$mk.new"
+    mv -f "$dest/.$mk.new" "$dest/$mk"
+  fi
+done
 
 # The program is rebuilt whenever the sources differ from those it was last
 # built from here (a checksum of them is kept beside it).

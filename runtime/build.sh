@@ -3,7 +3,7 @@
 # object per routine so that the linker takes only the routines a program
 # uses, and the simulator's start-up and host I/O files beside them:
 #
-#   build.sh BIN_DIR OUT_DIR [COMPILER_RT_BUILTINS_DIR]
+#   build.sh BIN_DIR OUT_DIR
 #
 # gives, for each core type <core> of RL78_S1, RL78_S2 and RL78_S3,
 #   OUT_DIR/<core>/librl78rt.a, crt0.o, hostio.o and libhostio.a
@@ -17,11 +17,11 @@
 # The integer routines are RL78 assembly (*.s here); they choose their
 # instructions per core with .ifdef on these symbols: .Lrl78_mulu on the cores
 # with MULU (RL78_S2, RL78_S3) and .Lrl78_muldiv on the core with MULHU,
-# MULH, DIVHU and DIVWU (RL78_S3). With the third argument, and clang in
-# BIN_DIR, the float and double routines that generated code calls
-# (_COM_fadd ... _COM_dtof, the comparisons __eqsf2 ...) are compiled from
-# compiler-rt's builtins under the names the code generator uses, and the C
-# routines here (*.c: the far memory copies and fills) with them.
+# MULH, DIVHU and DIVWU (RL78_S3). The float and double routines and the
+# far memory copies and fills (far-memory.c) are C: library-generator builds
+# them (compilerrt.mk) into libclang_rt.builtins.a beside these files, with
+# the C library (libc/build.sh). The device start-up's C parts (startup/*.c)
+# are compiled here with clang when BIN_DIR has it.
 #
 # Nothing is done when neither the sources nor the tools changed since the
 # last run; finished files replace the old ones by renaming.
@@ -30,10 +30,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "$1" && pwd)
 out=$2
-crt=${3:-}
 cores=(RL78_S1 RL78_S2 RL78_S3)
 sources=("$here"/*.s)
-c_sources=("$here"/*.c)
 sim_dir=$here/../simulator/runtime
 sim_files=("$sim_dir/crt0.s" "$sim_dir/hostio.s")
 # The device start-up: crt0-device.o, libdevice.a (option bytes, security ID,
@@ -42,50 +40,23 @@ dev_dir=$here/../startup
 dev_asm=("$dev_dir/option-bytes.s" "$dev_dir/security-id.s")
 dev_c=("$dev_dir"/*.c)
 
-# compiler-rt's routines and the names the code generator calls them by
-# (those not named here keep their own: the comparisons, __powisf2, ...).
-float_sources=(fp_mode addsf3 subsf3 mulsf3 divsf3 floatsisf floatunsisf floatdisf
-  floatundisf fixsfsi fixunssfsi fixsfdi fixunssfdi comparesf2 powisf2)
-double_sources=(adddf3 subdf3 muldf3 divdf3 floatsidf floatunsidf floatdidf
-  floatundidf fixdfsi fixunsdfsi fixdfdi fixunsdfdi extendsfdf2 truncdfsf2
-  comparedf2 powidf2)
-renames=(
-  __addsf3=_COM_fadd __subsf3=_COM_fsub __mulsf3=_COM_fmul __divsf3=_COM_fdiv
-  __adddf3=_COM_dadd __subdf3=_COM_dsub __muldf3=_COM_dmul __divdf3=_COM_ddiv
-  __floatsisf=_COM_sltof __floatunsisf=_COM_ultof
-  __floatsidf=_COM_sltod __floatunsidf=_COM_ultod
-  __floatdisf=_COM_slltof __floatundisf=_COM_ulltof
-  __floatdidf=_COM_slltod __floatundidf=_COM_ulltod
-  __fixsfsi=_COM_ftosl __fixunssfsi=_COM_ftoul
-  __fixsfdi=_COM_ftosll __fixunssfdi=_COM_ftoull
-  __fixdfsi=_COM_dtosl __fixunsdfsi=_COM_dtoul
-  __fixdfdi=_COM_dtosll __fixunsdfdi=_COM_dtoull
-  __extendsfdf2=_COM_ftod __truncdfsf2=_COM_dtof
-)
-cflags=(-O2 -ffreestanding -fno-builtin -Wno-unused-command-line-argument)
-for r in "${renames[@]}"; do
-  cflags+=("-D$r")
-done
-
-# The C routines (compiler-rt's and ours) need clang and the builtins.
+# The device start-up's C parts need clang.
 with_c=false
-if [ -n "$crt" ] && [ -x "$bin/clang" ]; then
+if [ -x "$bin/clang" ]; then
   with_c=true
-  crt=$(cd "$crt" && pwd)
 fi
+cflags=(-O2 -ffreestanding -fno-builtin -Wno-unused-command-line-argument)
 
 # The stamp: the sources, this script and the tools (with the shared
 # libraries the assembler and the compiler are made of).
 stamp=$(
   {
-    sha256sum "$0" "${sources[@]}" "${c_sources[@]}" "${sim_files[@]}" \
+    sha256sum "$0" "${sources[@]}" "${sim_files[@]}" \
       "$sim_dir/rl78-sim.ld" "$dev_dir"/*.s "$dev_dir"/*.c "$dev_dir"/*.ld \
       "$dev_dir"/*.h |
       sed 's|  .*/|  |'
     echo "C routines: $with_c"
     if $with_c; then
-      (cd "$crt" && sha256sum ./*.h ./*.inc \
-        $(printf '%s.c ' "${float_sources[@]}" "${double_sources[@]}"))
       stat -L -c '%n %Y %s' "$bin/clang" "$bin"/../lib/libclang*.so* \
         "$bin"/../lib/libLLVM*.so* 2>/dev/null
     fi
@@ -141,17 +112,6 @@ for v in "${variants[@]}"; do
       "$tmp/$dir/device/$(basename "$s" .s).o"
   done
   if $with_c; then
-    crt_sources=("${float_sources[@]}")
-    if [ "$dbl" = 64 ]; then
-      crt_sources+=("${double_sources[@]}")
-    fi
-    for s in "${crt_sources[@]}"; do
-      printf '%s\n' c "-mcpu=$cpu $cdbl" "$crt/$s.c" "$tmp/$dir/objs/$s.o"
-    done
-    for s in "${c_sources[@]}"; do
-      printf '%s\n' c "-mcpu=$cpu $cdbl" "$s" \
-        "$tmp/$dir/objs/$(basename "$s" .c).o"
-    done
     for s in "${dev_c[@]}"; do
       printf '%s\n' c "-mcpu=$cpu $cdbl" "$s" \
         "$tmp/$dir/device/$(basename "$s" .c).o"
@@ -185,8 +145,4 @@ mkdir -p "$out/include"
 cp "$dev_dir/rl78-device.h" "$tmp/rl78-device.h"
 mv -f "$tmp/rl78-device.h" "$out/include/rl78-device.h"
 echo "$stamp" > "$out/.stamp"
-count=${#sources[@]}
-if $with_c; then
-  count="$count assembly and $((${#float_sources[@]} + ${#double_sources[@]} + ${#c_sources[@]})) C"
-fi
-echo "runtime: built $count routines for ${cores[*]} (32- and 64-bit doubles) in $out"
+echo "runtime: built ${#sources[@]} routines and the start-up files for ${cores[*]} (32- and 64-bit doubles) in $out"

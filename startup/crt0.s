@@ -14,9 +14,10 @@
 ; (PMC.MAA = 1 for programs linked for mirror source 1), copies .data and
 ; .sdata from their load images in flash (anywhere in flash: ES advances when
 ; HL steps over a 64 KiB boundary), clears .bss and .sbss, runs the
-; constructors of .init_array in order, calls main and passes its result to
-; exit (libdevice.a: the atexit functions and .fini_array, then _exit, whose
-; default disables interrupts and stays in a HALT loop).
+; constructors of .init_array in order, registers the destructors of
+; .fini_array with atexit, calls main and passes its result to exit (the C
+; library's, or libdevice.a's without one: the atexit functions, then _exit,
+; whose default disables interrupts and stays in a HALT loop).
 
         .section .vectors,"a",@progbits
         .globl  __vectors
@@ -144,7 +145,11 @@ _start:
         decw    bc
         br      $1b
 
-2:      call    !!_main
+        ; The destructors of .fini_array run at exit, after the functions
+        ; that the program registers with atexit.
+2:      movw    ax, #___rl78_run_fini_array
+        call    !!_atexit
+        call    !!_main
         call    !!_exit
         ; exit does not return; should a replacement of _exit return, stay.
         di

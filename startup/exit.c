@@ -1,10 +1,11 @@
-// exit, atexit and _exit for programs linked for a device (libdevice.a).
+// exit and atexit for programs linked for a device without a C library
+// (libdevice.a; with newlib, its own exit and atexit come first in the link
+// and take their place).
 //
 // exit(status) calls the functions registered with atexit, the last one
-// first, then the destructors of .fini_array from the last to the first,
-// and then _exit(status). The default _exit disables interrupts and stays in
-// a HALT loop; a program may define its own (to reset the device, for
-// instance).
+// first (the start-up code registers the destructors of .fini_array before
+// main, so they run after the program's own functions), and then
+// _exit(status).
 
 typedef void (*Handler)(void);
 
@@ -12,11 +13,6 @@ typedef void (*Handler)(void);
 
 static Handler Handlers[ATEXIT_MAX];
 static unsigned Count;
-
-// rl78-device.ld keeps .fini_array in the first 64 KiB of flash, read here
-// through ES.
-extern const __far Handler FiniArrayStart[] __asm__("__fini_array_start");
-extern const __far Handler FiniArrayEnd[] __asm__("__fini_array_end");
 
 void _exit(int Status) __attribute__((noreturn));
 
@@ -30,14 +26,5 @@ int atexit(Handler F) {
 void exit(int Status) {
   while (Count != 0)
     Handlers[--Count]();
-  for (const __far Handler *P = FiniArrayEnd; P != FiniArrayStart;)
-    (*--P)();
   _exit(Status);
-}
-
-__attribute__((weak, noreturn)) void _exit(int Status) {
-  (void)Status;
-  __builtin_rl78_di();
-  for (;;)
-    __builtin_rl78_halt();
 }

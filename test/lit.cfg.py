@@ -39,6 +39,9 @@ if os.path.exists(os.path.join(config.llvm_tools_dir, "clang")):
 
 # The library generator is installed beside the makefiles it runs.
 config.substitutions.append(
+    ("%library-generator-dir",
+     os.path.join(config.rl78_home, "library-generator")))
+config.substitutions.append(
     ("%library-generator",
      os.path.join(config.rl78_home, "library-generator", "library-generator")))
 config.substitutions.append(("%python", config.python_executable))

@@ -186,6 +186,9 @@ void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
   // silently, so that one set of flags serves both.
   for (const LayoutOption &O : DeviceLayoutOptions)
     DriverArgs.ClaimAllArgs(O.Opt);
+  // The choice of C library matters only to the link.
+  DriverArgs.ClaimAllArgs(options::OPT_mnano);
+  DriverArgs.ClaimAllArgs(options::OPT_mno_nano);
 }
 
 Tool *RL78ToolChain::buildLinker() const { return new rl78::Linker(*this); }
@@ -222,6 +225,13 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
     SmallString<128> Crt0(TC.getCoreDir(Args));
     llvm::sys::path::append(Crt0, Device ? "crt0-device.o" : "crt0.o");
     CmdArgs.push_back(Args.MakeArgString(Crt0));
+    // The simulator's start-up calls exit when the link has one (a weak
+    // reference, which takes no member out of an archive): ask for the C
+    // library's, or hostio's.
+    if (!Device && !Args.hasArg(options::OPT_nodefaultlibs)) {
+      CmdArgs.push_back("-u");
+      CmdArgs.push_back("_exit");
+    }
   }
 
   AddLinkerInputs(TC, Inputs, Args, CmdArgs, JA);
@@ -230,7 +240,32 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
                    options::OPT_r)) {
     CmdArgs.push_back("--start-group");
     CmdArgs.push_back(Args.MakeArgString(TC.getCompilerRT(Args, "builtins")));
-    CmdArgs.push_back(Device ? "-ldevice" : "-lhostio");
+    // The C library: newlib, or newlib-nano with -mnano (as GNU toolchains
+    // pick it with --specs=nano.specs), each holding libm too (libm.a is an
+    // empty archive for makefiles that name it), compiler-rt's float and
+    // double routines, and the system hooks: the simulator's (_write, _sbrk,
+    // ...), or for a device libdevice.a (_exit, the option bytes) and
+    // libnosys.a (_sbrk and stubs; the board provides _write). A program's
+    // own definitions take their place. Without the C library, -nolibc links
+    // the simulator's putchar and exit, or libdevice.a, alone.
+    SmallString<128> Builtins(TC.getCoreDir(Args));
+    llvm::sys::path::append(Builtins, "libclang_rt.builtins.a");
+    CmdArgs.push_back(Args.MakeArgString(Builtins));
+    if (Args.hasArg(options::OPT_nolibc)) {
+      CmdArgs.push_back(Device ? "-ldevice" : "-lhostio");
+    } else {
+      CmdArgs.push_back(
+          Args.hasFlag(options::OPT_mnano, options::OPT_mno_nano, false)
+              ? "-lc_nano"
+              : "-lc");
+      CmdArgs.push_back("-lm");
+      if (Device) {
+        CmdArgs.push_back("-ldevice");
+        CmdArgs.push_back("-lnosys");
+      } else {
+        CmdArgs.push_back("-lrl78sim");
+      }
+    }
     CmdArgs.push_back("--end-group");
   }
 

@@ -1,12 +1,13 @@
 ; Start-up code for programs run by rl78-sim (and linked with rl78-sim.ld):
 ; set the stack pointer, copy initialised data from flash to RAM, clear
-; .bss, run the constructors of .init_array, call main and exit with the low
-; byte of its result.
+; .bss, run the constructors of .init_array, call main and pass its result
+; to exit (or, linked without one, end the program with its low byte).
 ;
 ; The load images of .data and .sdata are read through ES:HL with their
 ; 20-bit flash addresses; when HL steps over a 64 KiB boundary ES is
 ; advanced, so an image may lie anywhere in flash.
 
+        .weak   _exit
         .section .text.crt0,"ax",@progbits
         .globl  _start
 _start:
@@ -59,7 +60,17 @@ _start:
         br      $1b
 
 2:      call    !!_main
-        mov     a, x
+        ; exit, where the program is linked with one (the C library's, or
+        ; hostio's: the driver asks for it), runs the atexit functions and
+        ; flushes the C library's streams. A link without one leaves the weak
+        ; reference 0, and the low byte of main's result ends the program.
+        movw    de, ax
+        movw    ax, #_exit
+        or      a, x
+        movw    ax, de
+        bz      $3f
+        call    !!_exit
+3:      mov     a, x
         mov     0xfff01, a
         halt
 

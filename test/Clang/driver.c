@@ -7,7 +7,7 @@
 // CC1: "-cc1" "-triple" "rl78{{[^"]*}}"
 // CC1-SAME: "-target-cpu" "RL78_S3"
 // LINK: "{{[^"]*}}ld.lld" "-Bstatic" {{.*}}"-L[[ROOT:.*]]/lib/rl78/RL78_S3"
-// LINK-SAME: "-T" "[[ROOT]]/lib/rl78/rl78-sim.ld" "[[ROOT]]/lib/rl78/RL78_S3/crt0.o" "{{[^"]*}}.o" "--start-group" "[[ROOT]]/lib/rl78/RL78_S3/librl78rt.a" "-lhostio" "--end-group" "-o" "{{[^"]*}}.elf"
+// LINK-SAME: "-T" "[[ROOT]]/lib/rl78/rl78-sim.ld" "[[ROOT]]/lib/rl78/RL78_S3/crt0.o" "{{[^"]*}}.o" "--start-group" "[[ROOT]]/lib/rl78/RL78_S3/librl78rt.a" "[[ROOT]]/lib/rl78/RL78_S3/libclang_rt.builtins.a" "-lc" "-lm" "-lrl78sim" "--end-group" "-o" "{{[^"]*}}.elf"
 
 // RUN: clang --target=rl78 -mcpu=RL78_S1 -m64bit-doubles -mfar-code -### %s 2>&1 | FileCheck %s --check-prefix=S1-D64
 // S1-D64: "-target-cpu" "RL78_S1" {{.*}}"-target-feature" "+64bit-doubles" "-target-feature" "+far-code"
@@ -18,13 +18,40 @@
 // NOSTDLIB-NOT: crt0.o
 // NOSTDLIB-NOT: librl78rt.a
 // NOSTDLIB-NOT: -lhostio
+// NOSTDLIB-NOT: "-lc"
 // RUN: clang --target=rl78 -nostartfiles -### %s 2>&1 | FileCheck %s --check-prefix=NOSTARTFILES
 // NOSTARTFILES: ld.lld"
 // NOSTARTFILES-NOT: crt0.o
-// NOSTARTFILES: "--start-group" "{{[^"]*}}librl78rt.a" "-lhostio" "--end-group"
+// NOSTARTFILES: "--start-group" "{{[^"]*}}librl78rt.a" "{{[^"]*}}libclang_rt.builtins.a" "-lc" "-lm" "-lrl78sim" "--end-group"
 // RUN: clang --target=rl78 -nodefaultlibs -### %s 2>&1 | FileCheck %s --check-prefix=NODEFAULTLIBS
 // NODEFAULTLIBS: crt0.o"
 // NODEFAULTLIBS-NOT: librl78rt.a
+// NODEFAULTLIBS-NOT: "-lc"
+
+// The C library: newlib by default, newlib-nano with -mnano (the last of
+// -mnano and -mno-nano counts; a compile alone does not warn about them);
+// -nolibc links the runtime with the simulator's putchar and exit instead.
+// RUN: clang --target=rl78 -mnano -### %s 2>&1 | FileCheck %s --check-prefix=NANO
+// NANO: "--start-group" "{{[^"]*}}librl78rt.a" "{{[^"]*}}libclang_rt.builtins.a" "-lc_nano" "-lm" "-lrl78sim" "--end-group"
+// RUN: clang --target=rl78 -mnano -mno-nano -### %s 2>&1 | FileCheck %s --check-prefix=NONANO
+// NONANO: "-lc" "-lm" "-lrl78sim"
+// RUN: clang --target=rl78 -mnano -c -### %s 2>&1 | FileCheck %s --check-prefix=NANO-COMPILE
+// NANO-COMPILE-NOT: warning:
+// NANO-COMPILE-NOT: -mnano
+// RUN: clang --target=rl78 -nolibc -### %s 2>&1 | FileCheck %s --check-prefix=NOLIBC
+// NOLIBC: "--start-group" "{{[^"]*}}librl78rt.a" "{{[^"]*}}libclang_rt.builtins.a" "-lhostio" "--end-group"
+// NOLIBC-NOT: "-lc"
+// RUN: clang --target=rl78 -mcpu=RL78_S1 -m64bit-doubles -### %s 2>&1 | FileCheck %s --check-prefix=LIBS-D64
+// LIBS-D64: "-L{{[^"]*}}/RL78_S1/64bit-doubles" {{.*}}"{{[^"]*}}/RL78_S1/64bit-doubles/libclang_rt.builtins.a" "-lc"
+
+// newlib's headers are on the default include path; -nostdinc and
+// -nostdlibinc take them away, -ffreestanding does not (as in clang).
+// RUN: clang --target=rl78 -### -c %s 2>&1 | FileCheck %s --check-prefix=INC
+// RUN: clang --target=rl78 -ffreestanding -### -c %s 2>&1 | FileCheck %s --check-prefix=INC
+// INC: "-internal-isystem" "{{[^"]*}}/lib/rl78/include"
+// RUN: clang --target=rl78 -nostdinc -### -c %s 2>&1 | FileCheck %s --check-prefix=NOINC
+// RUN: clang --target=rl78 -nostdlibinc -### -c %s 2>&1 | FileCheck %s --check-prefix=NOINC
+// NOINC-NOT: lib/rl78/include
 
 // A script of the user's replaces the default one.
 // RUN: clang --target=rl78 -T board.ld -Wl,--gc-sections -### %s 2>&1 | FileCheck %s --check-prefix=SCRIPT

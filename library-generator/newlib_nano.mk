@@ -1,0 +1,26 @@
+# newlib-nano (libc and libm in one archive), run by library-generator
+# -S newlib_nano in its temporary directory:
+#   make -f newlib_nano.mk SRCDIR=<D>/newlib CCUOPTS=<compiler options>
+#        ASUOPTS=<assembler options> LIBPATH=<archive> lib
+# SRCDIR and LIBPATH arrive escaped (a backslash before each space,
+# parenthesis, bracket, brace and '#'); the rules work on "srcdir", a link
+# to the sources made here in the temporary directory, and write the archive
+# to LIB, both unescaped (make's own file names cannot hold spaces).
+empty :=
+space := $(empty) $(empty)
+hash := \#
+lparen := (
+rparen := )
+unescape = $(subst \$(hash),$(hash),$(subst \{,{,$(subst \},},$(subst \[,[,$(subst \],],$(subst \$(lparen),$(lparen),$(subst \$(rparen),$(rparen),$(subst \$(space),$(space),$1))))))))
+# A word quoted for the shell.
+sq = '$(subst ','\'',$1)'
+ifeq ($(strip $(SRCDIR)),)
+$(error SRCDIR is not set: this makefile is run by library-generator)
+endif
+ifeq ($(strip $(LIBPATH)),)
+$(error LIBPATH is not set: this makefile is run by library-generator)
+endif
+LIB := $(call unescape,$(LIBPATH))
+$(if $(shell rm -f srcdir && ln -s $(call sq,$(call unescape,$(SRCDIR))) srcdir && echo ok),,$(error cannot link to the sources in $(call unescape,$(SRCDIR))))
+NANO := 1
+include srcdir/support/newlib-build.mk
