@@ -69,6 +69,9 @@ mkdir -p "$out"
 rm -rf "$out/.include.new"
 cp -R "$gen/newlib/libc/include" "$out/.include.new"
 cp -R "$here/include/." "$out/.include.new/"
+# The device start-up's header lives in the same directory (runtime/build.sh
+# puts it there too, for a build without the C library).
+cp "$repo/startup/rl78-device.h" "$out/.include.new/"
 replace_dir "$out/.include.new" "$out/include"
 
 # --- The archives ----------------------------------------------------------------

@@ -211,6 +211,14 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
   // Without a script of the user's, the simulator's memory map or the
   // device layout.
   bool Device = isDeviceLayout(Args);
+  // The simulator's start-up calls exit when the link has one (a weak
+  // reference, which takes no member out of an archive): ask for the C
+  // library's, or hostio's.
+  if (!Device && !Args.hasArg(options::OPT_nostdlib, options::OPT_nostartfiles,
+                              options::OPT_nodefaultlibs, options::OPT_r)) {
+    CmdArgs.push_back("-u");
+    CmdArgs.push_back("_exit");
+  }
   if (!Args.hasArg(options::OPT_r))
     addDeviceLayoutArgs(TC.getDriver(), Args, CmdArgs);
   if (!Args.hasArg(options::OPT_T) && !Args.hasArg(options::OPT_r)) {
@@ -225,13 +233,6 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
     SmallString<128> Crt0(TC.getCoreDir(Args));
     llvm::sys::path::append(Crt0, Device ? "crt0-device.o" : "crt0.o");
     CmdArgs.push_back(Args.MakeArgString(Crt0));
-    // The simulator's start-up calls exit when the link has one (a weak
-    // reference, which takes no member out of an archive): ask for the C
-    // library's, or hostio's.
-    if (!Device && !Args.hasArg(options::OPT_nodefaultlibs)) {
-      CmdArgs.push_back("-u");
-      CmdArgs.push_back("_exit");
-    }
   }
 
   AddLinkerInputs(TC, Inputs, Args, CmdArgs, JA);

@@ -7,6 +7,7 @@
 // CC1: "-cc1" "-triple" "rl78{{[^"]*}}"
 // CC1-SAME: "-target-cpu" "RL78_S3"
 // LINK: "{{[^"]*}}ld.lld" "-Bstatic" {{.*}}"-L[[ROOT:.*]]/lib/rl78/RL78_S3"
+// LINK-SAME: "-u" "_exit"
 // LINK-SAME: "-T" "[[ROOT]]/lib/rl78/rl78-sim.ld" "[[ROOT]]/lib/rl78/RL78_S3/crt0.o" "{{[^"]*}}.o" "--start-group" "[[ROOT]]/lib/rl78/RL78_S3/librl78rt.a" "[[ROOT]]/lib/rl78/RL78_S3/libclang_rt.builtins.a" "-lc" "-lm" "-lrl78sim" "--end-group" "-o" "{{[^"]*}}.elf"
 
 // RUN: clang --target=rl78 -mcpu=RL78_S1 -m64bit-doubles -mfar-code -### %s 2>&1 | FileCheck %s --check-prefix=S1-D64
