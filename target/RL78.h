@@ -67,7 +67,8 @@ namespace RL78 {
 /// Whether MF's code may run while a register bank other than 0 is
 /// selected (called from a handler that selects one), so that it must not
 /// reach a register through its bank 0 short direct address: true except on
-/// RL78_S1, which has no banks, and in functions marked "rl78-bank0-only".
+/// RL78_S1, which has no banks, in functions marked "rl78-bank0-only" and,
+/// with -rl78-bank0-only, in all but the handlers that select a bank.
 bool mayRunInAnyBank(const MachineFunction &MF);
 /// Whether MI, as the encoder writes it, reaches a bank 0 register through
 /// its short direct address (0xFFEF8-0xFFEFF).

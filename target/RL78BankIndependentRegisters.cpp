@@ -21,8 +21,9 @@
 //
 // It runs after the other rewrites of registers (exchange insertion, copy
 // propagation) and before branch expansion, which then sees the final sizes.
-// The RL78_S1 core has no banks and keeps the images, as does a function
-// with the "rl78-bank0-only" attribute: code its author knows to run only
+// The RL78_S1 core has no banks and keeps the images, as do a function with
+// the "rl78-bank0-only" attribute and, with -rl78-bank0-only, every function
+// but the handlers that select a bank: code its author knows to run only
 // while bank 0 is selected.
 //
 //===----------------------------------------------------------------------===//
@@ -36,6 +37,7 @@
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/IR/Function.h"
+#include "llvm/Support/CommandLine.h"
 
 using namespace llvm;
 
@@ -380,10 +382,16 @@ void RL78BankIndependentRegistersPass::rewrite(MachineInstr &MI,
   }
 }
 
+static cl::opt<bool> Bank0Only(
+    "rl78-bank0-only", cl::Hidden,
+    cl::desc("The code runs only while register bank 0 is selected: keep the "
+             "short direct forms of bank 0 registers (not in handlers that "
+             "select a bank)"));
+
 bool RL78::mayRunInAnyBank(const MachineFunction &MF) {
   if (RL78FrameLowering::runsInSelectedBank(MF))
     return true;
-  return !MF.getSubtarget<RL78Subtarget>().isRL78S1() &&
+  return !MF.getSubtarget<RL78Subtarget>().isRL78S1() && !Bank0Only &&
          !MF.getFunction().hasFnAttribute("rl78-bank0-only");
 }
 

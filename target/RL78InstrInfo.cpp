@@ -319,9 +319,11 @@ void RL78InstrInfo::copyPhysRegImpl(MachineBasicBlock &MBB,
     // Through A. PUSH AX/POP AX is a byte shorter than the exchanges, but
     // POP AX would overwrite a result in X.
     if (MF.getFunction().hasMinSize() && DestReg != RL78::R0) {
+      // The push saves AX; X, a source, is read after it.
+      bool SrcIsX = SrcReg == RL78::R0;
       BuildMI(MBB, I, DL, get(RL78::PUSH_rp))
-          .addReg(RL78::RP0,
-                  RegState::Kill | getUndefRegState(!Live(RL78::RP0)));
+          .addReg(RL78::RP0, getKillRegState(!SrcIsX) |
+                                 getUndefRegState(!SrcIsX && !Live(RL78::RP0)));
       buildLoadA(MBB, I, DL, *this, SrcReg, KillSrc);
       buildStoreA(MBB, I, DL, *this, DestReg);
       BuildMI(MBB, I, DL, get(RL78::POP_rp), RL78::RP0);
