@@ -47,7 +47,7 @@ using namespace llvm;
 namespace {
 
 /// One parsed RL78 operand.
-class RL78Operand : public MCParsedAsmOperand {
+class RL78Operand final : public MCParsedAsmOperand {
 public:
   enum KindTy {
     Token,
@@ -396,6 +396,8 @@ public:
 
 class RL78AsmParser : public MCTargetAsmParser {
   MCAsmParser &Parser;
+  // The parser's lexer, the same for its whole life.
+  MCAsmLexer &Lexer;
   // The statement's mnemonic in lower case; some operands read differently
   // after particular mnemonics.
   std::string Mnemonic;
@@ -403,7 +405,7 @@ class RL78AsmParser : public MCTargetAsmParser {
 #define GET_ASSEMBLER_HEADER
 #include "RL78GenAsmMatcher.inc"
 
-  MCAsmLexer &getLexer() const { return Parser.getLexer(); }
+  MCAsmLexer &getLexer() const { return Lexer; }
 
   bool isCPU(StringRef Name) const {
     StringRef CPU = getSTI().getCPU();
@@ -439,7 +441,8 @@ public:
 
   RL78AsmParser(const MCSubtargetInfo &STI, MCAsmParser &Parser,
                 const MCInstrInfo &MII, const MCTargetOptions &Options)
-      : MCTargetAsmParser(Options, STI, MII), Parser(Parser) {
+      : MCTargetAsmParser(Options, STI, MII), Parser(Parser),
+        Lexer(Parser.getLexer()) {
     setAvailableFeatures(ComputeAvailableFeatures(STI.getFeatureBits()));
     // RL78 sources written for other assemblers give 2-byte data as .word.
     Parser.addAliasForDirective(".word", ".2byte");
@@ -510,8 +513,20 @@ static unsigned lookupShortAddressRegister(StringRef Name) {
   return Bank[Index];
 }
 
+/// Name in lower case in Buf, when it is at most Size characters long (every
+/// fixed register and bank name is); an empty string otherwise.
+template <size_t Size>
+static StringRef lowerShortName(StringRef Name, char (&Buf)[Size]) {
+  if (Name.size() > Size)
+    return StringRef();
+  for (size_t I = 0, E = Name.size(); I != E; ++I)
+    Buf[I] = toLower(Name[I]);
+  return StringRef(Buf, Name.size());
+}
+
 static unsigned lookupFixedRegister(StringRef Name) {
-  return StringSwitch<unsigned>(Name.lower())
+  char Buf[3];
+  return StringSwitch<unsigned>(lowerShortName(Name, Buf))
       .Case("x", RL78::R0)
       .Case("a", RL78::R1)
       .Case("c", RL78::R2)
@@ -974,6 +989,18 @@ std::optional<RL78Operand::KindTy> RL78AsmParser::getShiftCountKind() const {
       .Default(std::nullopt);
 }
 
+/// Whether a ':' token can follow Tok: false when the text after it, past
+/// blanks, is the end of the operand or of the line (a cheap test that saves
+/// peeking at the next token, which lexes it twice).
+static bool mayPrecedeColon(const AsmToken &Tok) {
+  const char *P = Tok.getEndLoc().getPointer();
+  if (!P)
+    return true;
+  while (*P == ' ' || *P == '\t')
+    ++P;
+  return *P != ',' && *P != '\n' && *P != ';' && *P != '\0';
+}
+
 bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   MCAsmLexer &Lexer = getLexer();
   const AsmToken &Tok = Lexer.getTok();
@@ -982,7 +1009,8 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
 
   // Register banks of sel.
   if (Tok.is(AsmToken::Identifier)) {
-    int Bank = StringSwitch<int>(Tok.getString().lower())
+    char Buf[3];
+    int Bank = StringSwitch<int>(lowerShortName(Tok.getString(), Buf))
                    .Case("rb0", 0)
                    .Case("rb1", 1)
                    .Case("rb2", 2)
@@ -1000,8 +1028,8 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   // A register, unless it is the segment of es:.
   if (Tok.is(AsmToken::Identifier) || Tok.is(AsmToken::Integer)) {
     AsmToken Next[1];
-    bool BeforeColon =
-        Lexer.peekTokens(Next) == 1 && Next[0].is(AsmToken::Colon);
+    bool BeforeColon = mayPrecedeColon(Tok) && Lexer.peekTokens(Next) == 1 &&
+                       Next[0].is(AsmToken::Colon);
     if (!BeforeColon) {
       bool Failed;
       if (unsigned Reg = matchRegisterToken(Tok, Failed)) {
@@ -1173,7 +1201,9 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
 
 bool RL78AsmParser::ParseInstruction(ParseInstructionInfo &Info, StringRef Name,
                                      SMLoc NameLoc, OperandVector &Operands) {
-  Mnemonic = Name.lower();
+  Mnemonic.assign(Name.begin(), Name.end());
+  for (char &C : Mnemonic)
+    C = toLower(C);
   StringRef M = Mnemonic;
 
   if (M == "sel" && isCPU("RL78_S1"))
