@@ -78,11 +78,13 @@ stamp=$(
     if $with_c; then
       (cd "$crt" && sha256sum ./*.h ./*.inc \
         $(printf '%s.c ' "${float_sources[@]}" "${double_sources[@]}"))
+      # A static build has no shared libraries: stat names what there is.
       stat -L -c '%n %Y %s' "$bin/clang" "$bin"/../lib/libclang*.so* \
-        "$bin"/../lib/libLLVM*.so* 2>/dev/null
+        "$bin"/../lib/libLLVM*.so* 2>/dev/null || true
     fi
     stat -L -c '%n %Y %s' "$bin/llvm-mc" "$bin/llvm-ar" \
-      "$bin"/../lib/libLLVMRL78*.so* "$bin"/../lib/libLLVMMC*.so* 2>/dev/null
+      "$bin"/../lib/libLLVMRL78*.so* "$bin"/../lib/libLLVMMC*.so* \
+      2>/dev/null || true
   } | sha256sum | cut -d' ' -f1
 )
 if [ "$(cat "$out/.stamp" 2>/dev/null)" = "$stamp" ]; then

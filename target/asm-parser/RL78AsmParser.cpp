@@ -19,7 +19,9 @@
 #include "MCTargetDesc/RL78MCTargetDesc.h"
 #include "TargetInfo/RL78TargetInfo.h"
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/StringSwitch.h"
 #include "llvm/MC/MCContext.h"
 #include "llvm/MC/MCExpr.h"
@@ -33,7 +35,9 @@
 #include "llvm/MC/MCSubtargetInfo.h"
 #include "llvm/MC/MCSymbol.h"
 #include "llvm/MC/TargetRegistry.h"
+#include "llvm/Support/Allocator.h"
 #include "llvm/Support/Casting.h"
+#include "llvm/Support/StringSaver.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <memory>
@@ -173,6 +177,40 @@ private:
 public:
   RL78Operand(KindTy K, SMLoc S, SMLoc E) : Kind(K), StartLoc(S), EndLoc(E) {}
 
+  // Every statement makes and frees a few operands: their memory is kept for
+  // the next ones (a few per thread) instead of going back to the heap.
+  static void *operator new(size_t Size) {
+    FreeList &FL = getFreeList();
+    if (Size == sizeof(RL78Operand) && FL.N != 0)
+      return FL.Slots[--FL.N];
+    return ::operator new(Size);
+  }
+  static void operator delete(void *P, size_t Size) {
+    FreeList &FL = getFreeList();
+    if (Size == sizeof(RL78Operand) && FL.N != FreeList::Capacity) {
+      FL.Slots[FL.N++] = P;
+      return;
+    }
+    ::operator delete(P);
+  }
+
+private:
+  struct FreeList {
+    static constexpr unsigned Capacity = 16;
+    void *Slots[Capacity];
+    unsigned N = 0;
+    ~FreeList() {
+      while (N != 0)
+        ::operator delete(Slots[--N]);
+    }
+  };
+  static FreeList &getFreeList() {
+    static thread_local FreeList FL;
+    return FL;
+  }
+
+public:
+
   static std::unique_ptr<RL78Operand> createToken(StringRef Str, SMLoc S,
                                                   SMLoc E) {
     auto Op = std::make_unique<RL78Operand>(Token, S, E);
@@ -208,6 +246,39 @@ public:
 
   KindTy getKind() const { return Kind; }
   const MCExpr *getExpr() const { return Expr; }
+
+  /// Appends to Key everything the matcher reads of this operand: its kind,
+  /// registers, token and constant. False when the operand holds an
+  /// expression that is not a constant (its value may change, and it becomes
+  /// an expression operand of the instruction).
+  bool appendMatchKey(SmallVectorImpl<char> &Key) const {
+    // A record of fixed size (kind, token length, whether there is a
+    // constant, the registers, the constant), then the token's characters.
+    char Rec[24] = {};
+    Rec[0] = char(Kind);
+    if (Kind == Token) {
+      if (Tok.size() > 255)
+        return false;
+      Rec[1] = char(Tok.size());
+    }
+    for (unsigned I = 0; I != 3; ++I) {
+      Rec[4 + 2 * I] = char(Regs[I]);
+      Rec[5 + 2 * I] = char(Regs[I] >> 8);
+    }
+    if (Expr) {
+      const auto *CE = dyn_cast<MCConstantExpr>(Expr);
+      if (!CE)
+        return false;
+      Rec[2] = 1;
+      uint64_t V = CE->getValue();
+      for (unsigned I = 0; I != 8; ++I)
+        Rec[16 + I] = char(V >> (8 * I));
+    }
+    Key.append(Rec, Rec + sizeof(Rec));
+    if (Kind == Token)
+      Key.append(Tok.begin(), Tok.end());
+    return true;
+  }
 
   bool isToken() const override { return Kind == Token; }
   bool isReg() const override { return Kind == Register; }
@@ -401,6 +472,13 @@ class RL78AsmParser : public MCTargetAsmParser {
   // The statement's mnemonic in lower case; some operands read differently
   // after particular mnemonics.
   std::string Mnemonic;
+  // Instructions matched before, by the operands they were matched from
+  // (appendMatchKey): statements whose operands are registers, tokens and
+  // constants give the same instruction whenever they recur, so the matcher
+  // runs once for each distinct one. Bounded by clearing it when it is full.
+  DenseMap<StringRef, MCInst> MatchedInsts;
+  BumpPtrAllocator MatchKeys;
+  static constexpr unsigned MaxMatchedInsts = 8192;
 
 #define GET_ASSEMBLER_HEADER
 #include "RL78GenAsmMatcher.inc"
@@ -1304,6 +1382,21 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
                  "invalid operand for instruction");
   }
 
+  SmallString<256> Key;
+  bool Memo = !MatchingInlineAsm;
+  for (const auto &Op : Operands)
+    Memo = Memo && static_cast<const RL78Operand &>(*Op).appendMatchKey(Key);
+  if (Memo) {
+    auto It = MatchedInsts.find(Key);
+    if (It != MatchedInsts.end()) {
+      MCInst Inst = It->second;
+      Inst.setLoc(IDLoc);
+      Opcode = Inst.getOpcode();
+      Out.emitInstruction(Inst, getSTI());
+      return false;
+    }
+  }
+
   MCInst Inst;
   unsigned Result =
       MatchInstructionImpl(Operands, Inst, ErrorInfo, MatchingInlineAsm);
@@ -1311,6 +1404,13 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
   case Match_Success:
     preferRegisterMove(Inst);
     fillUnnamedRegisters(Inst);
+    if (Memo) {
+      if (MatchedInsts.size() >= MaxMatchedInsts) {
+        MatchedInsts.clear();
+        MatchKeys.Reset();
+      }
+      MatchedInsts.try_emplace(StringSaver(MatchKeys).save(Key.str()), Inst);
+    }
     Inst.setLoc(IDLoc);
     Opcode = Inst.getOpcode();
     Out.emitInstruction(Inst, getSTI());
