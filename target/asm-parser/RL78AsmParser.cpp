@@ -38,6 +38,7 @@
 #include "llvm/Support/Allocator.h"
 #include "llvm/Support/Casting.h"
 #include "llvm/Support/StringSaver.h"
+#include "llvm/Support/xxhash.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <memory>
@@ -252,9 +253,9 @@ public:
   /// expression that is not a constant (its value may change, and it becomes
   /// an expression operand of the instruction).
   bool appendMatchKey(SmallVectorImpl<char> &Key) const {
-    // A record of fixed size (kind, token length, whether there is a
-    // constant, the registers, the constant), then the token's characters.
-    char Rec[24] = {};
+    // A header of fixed size (kind, token length, whether a constant
+    // follows, the registers), then the constant and the token's characters.
+    char Rec[18] = {};
     Rec[0] = char(Kind);
     if (Kind == Token) {
       if (Tok.size() > 255)
@@ -265,6 +266,7 @@ public:
       Rec[4 + 2 * I] = char(Regs[I]);
       Rec[5 + 2 * I] = char(Regs[I] >> 8);
     }
+    unsigned Size = 10;
     if (Expr) {
       const auto *CE = dyn_cast<MCConstantExpr>(Expr);
       if (!CE)
@@ -272,9 +274,10 @@ public:
       Rec[2] = 1;
       uint64_t V = CE->getValue();
       for (unsigned I = 0; I != 8; ++I)
-        Rec[16 + I] = char(V >> (8 * I));
+        Rec[10 + I] = char(V >> (8 * I));
+      Size = 18;
     }
-    Key.append(Rec, Rec + sizeof(Rec));
+    Key.append(Rec, Rec + Size);
     if (Kind == Token)
       Key.append(Tok.begin(), Tok.end());
     return true;
@@ -476,7 +479,10 @@ class RL78AsmParser : public MCTargetAsmParser {
   // (appendMatchKey): statements whose operands are registers, tokens and
   // constants give the same instruction whenever they recur, so the matcher
   // runs once for each distinct one. Bounded by clearing it when it is full.
-  DenseMap<StringRef, MCInst> MatchedInsts;
+  struct MatchKeyInfo : DenseMapInfo<StringRef> {
+    static unsigned getHashValue(StringRef Key) { return xxHash64(Key); }
+  };
+  DenseMap<StringRef, MCInst, MatchKeyInfo> MatchedInsts;
   BumpPtrAllocator MatchKeys;
   static constexpr unsigned MaxMatchedInsts = 8192;
 
