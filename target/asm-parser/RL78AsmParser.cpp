@@ -18,10 +18,10 @@
 #include "MCTargetDesc/RL78MCExpr.h"
 #include "MCTargetDesc/RL78MCTargetDesc.h"
 #include "TargetInfo/RL78TargetInfo.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
-#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/StringSwitch.h"
 #include "llvm/MC/MCContext.h"
 #include "llvm/MC/MCExpr.h"
@@ -38,8 +38,8 @@
 #include "llvm/Support/Allocator.h"
 #include "llvm/Support/Casting.h"
 #include "llvm/Support/StringSaver.h"
-#include "llvm/Support/xxhash.h"
 #include "llvm/Support/raw_ostream.h"
+#include "llvm/Support/xxhash.h"
 
 #include <memory>
 #include <optional>
@@ -211,7 +211,6 @@ private:
   }
 
 public:
-
   static std::unique_ptr<RL78Operand> createToken(StringRef Str, SMLoc S,
                                                   SMLoc E) {
     auto Op = std::make_unique<RL78Operand>(Token, S, E);
