@@ -77,8 +77,11 @@ replace_dir "$out/.include.new" "$out/include"
 # --- The archives ----------------------------------------------------------------
 # What every archive depends on: the tools by content (also ccache's key for
 # the compiler: a changed code generator must not reuse old objects).
-tools_sum=$(cat "$bin/clang" "$bin/llvm-ar" "$bin"/../lib/libclang*.so* \
-  "$bin"/../lib/libLLVM*.so* 2>/dev/null | sha256sum | cut -d' ' -f1)
+# (A static build has no shared libraries: only what there is is read.)
+tools_sum=$( {
+  cat "$bin/clang" "$bin/llvm-ar"
+  cat "$bin"/../lib/libclang*.so* "$bin"/../lib/libLLVM*.so* 2>/dev/null || true
+} | sha256sum | cut -d' ' -f1)
 export CCACHE_COMPILERCHECK="string:$tools_sum"
 newlib_sum=$( {
   cat "$gen/newlib/.rl78-extracted" 2>/dev/null || true

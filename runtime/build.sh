@@ -57,11 +57,13 @@ stamp=$(
       sed 's|  .*/|  |'
     echo "C routines: $with_c"
     if $with_c; then
+      # A static build has no shared libraries: stat names what there is.
       stat -L -c '%n %Y %s' "$bin/clang" "$bin"/../lib/libclang*.so* \
-        "$bin"/../lib/libLLVM*.so* 2>/dev/null
+        "$bin"/../lib/libLLVM*.so* 2>/dev/null || true
     fi
     stat -L -c '%n %Y %s' "$bin/llvm-mc" "$bin/llvm-ar" \
-      "$bin"/../lib/libLLVMRL78*.so* "$bin"/../lib/libLLVMMC*.so* 2>/dev/null
+      "$bin"/../lib/libLLVMRL78*.so* "$bin"/../lib/libLLVMMC*.so* \
+      2>/dev/null || true
   } | sha256sum | cut -d' ' -f1
 )
 if [ "$(cat "$out/.stamp" 2>/dev/null)" = "$stamp" ]; then

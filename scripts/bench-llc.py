@@ -3,7 +3,9 @@
 llc-16 for MSP430, on the same generated module.
 
   bench-llc.py [--instructions N] [--repeat N] [--keep FILE.ll]
+               [--baseline DIR]
   bench-llc.py --stress N [--seed S] [--repeat N] [--keep FILE.ll]
+               [--baseline DIR]
 
 The module (about 100,000 IR instructions by default, from a fixed seed) has
 many functions of straight-line and looping i8/i16 code: additions,
@@ -11,10 +13,12 @@ subtractions, multiplications, logic, shifts by constants, compares, selects,
 zero and sign extensions, truncations, loads and stores of globals and of
 locals, branches and counted loops with phis. It carries no target data
 layout or triple: each llc is given its own with -mtriple. Each compiler
-writes an object (-filetype=obj) to /dev/null; the best processor time
-(user + system) of --repeat runs is reported, which a busy machine disturbs
+writes an object (-filetype=obj); the median processor time (user + system)
+of --repeat runs, taken in turns, is reported, which a busy machine disturbs
 less than the elapsed time. Not a test: the numbers depend on the machine.
-Our llc is built with assertions, Debian's without; the ratio includes that.
+With --baseline DIR the llc of that build's bin/ compiles the module too; its
+time is given with the ratio (speed: the baseline's time over ours), and its
+object must be the same bytes as ours.
 The time per machine instruction divides by the instructions each compiler
 writes for the module (RL78 needs about 1.5 times as many as MSP430 on the
 generated module, 2.4 times on llvm-stress modules).
@@ -188,24 +192,36 @@ def generate(target, seed):
     return "\n".join(out) + "\n", total, i
 
 
-def time_llc(cmd, repeat):
-    """Best processor time (user + system) of repeat runs, and an error
-    message when the compiler failed."""
-    best = None
+def time_llc(cmd):
+    """Processor time (user + system) of one run, and an error message when
+    the compiler failed."""
+    with tempfile.TemporaryFile() as err:
+        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=err)
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        if proc.returncode != 0:
+            err.seek(0)
+            msg = err.read().decode(errors="replace").strip().splitlines()
+            return None, next((l for l in msg if "error" in l.lower()),
+                              msg[0] if msg else
+                              "exit status %d" % proc.returncode)
+    return usage.ru_utime + usage.ru_stime, ""
+
+
+def time_all(runs, repeat):
+    """Median processor time of each command over repeat runs in turns (None
+    for one that failed) and the error messages."""
+    times = [[] for _ in runs]
+    errors = [""] * len(runs)
     for _ in range(repeat):
-        with tempfile.TemporaryFile() as err:
-            proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=err)
-            _, status, usage = os.wait4(proc.pid, 0)
-            proc.returncode = os.waitstatus_to_exitcode(status)
-            if proc.returncode != 0:
-                err.seek(0)
-                msg = err.read().decode(errors="replace").strip().splitlines()
-                return None, next((l for l in msg if "error" in l.lower()),
-                                  msg[0] if msg else
-                                  "exit status %d" % proc.returncode)
-        t = usage.ru_utime + usage.ru_stime
-        best = t if best is None else min(best, t)
-    return best, ""
+        for i, (_, cmd) in enumerate(runs):
+            if errors[i]:
+                continue
+            t, errors[i] = time_llc(cmd)
+            if t is not None:
+                times[i].append(t)
+    return [None if errors[i] else sorted(ts)[len(ts) // 2]
+            for i, ts in enumerate(times)], errors
 
 
 def machine_instructions(cmd):
@@ -260,7 +276,7 @@ def main():
         formatter_class=argparse.RawDescriptionHelpFormatter,
         epilog="\n\n".join(__doc__.split("\n\n")[1:]))
     p.add_argument("--instructions", type=int, default=100000)
-    p.add_argument("--repeat", type=int, default=3)
+    p.add_argument("--repeat", type=int, default=5)
     p.add_argument("--seed", type=int, default=78)
     p.add_argument("--keep", metavar="FILE.ll",
                    help="write the generated module to this file")
@@ -271,6 +287,8 @@ def main():
     p.add_argument("--llc", default=OURS, help="our llc (default %(default)s)")
     p.add_argument("--reference", default=REFERENCE,
                    help="the MSP430 llc (default %(default)s)")
+    p.add_argument("--baseline", metavar="DIR",
+                   help="a build's bin/ directory whose llc to compare with")
     args = p.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="bench-llc.") as work:
@@ -282,14 +300,20 @@ def main():
         with open(path, "w") as f:
             f.write(ir)
         print("module: %d IR instructions in %d functions" % (count, nfuncs))
+        objs = [os.path.join(work, "ours.o"), os.path.join(work, "base.o")]
         runs = [("RL78 (ours)", [args.llc, "-O2", "-mtriple=rl78",
-                                 "-filetype=obj", path, "-o", os.devnull]),
+                                 "-filetype=obj", path, "-o", objs[0]]),
                 ("MSP430 (%s)" % os.path.basename(args.reference),
                  [args.reference, "-O2", "-mtriple=msp430", "-filetype=obj",
                   path, "-o", os.devnull])]
+        if args.baseline:
+            runs.append(("RL78 (baseline)",
+                         [os.path.join(args.baseline, "llc"), "-O2",
+                          "-mtriple=rl78", "-filetype=obj", path, "-o",
+                          objs[1]]))
+        times, errors = time_all(runs, args.repeat)
         results, per_mi = [], []
-        for name, cmd in runs:
-            t, err = time_llc(cmd, args.repeat)
+        for (name, cmd), t, err in zip(runs, times, errors):
             results.append(t)
             if t is None:
                 print("%-20s failed: %s" % (name, err[:200]))
@@ -299,11 +323,21 @@ def main():
             print("%-20s %8.2f s CPU  %7.2f us per IR instruction  "
                   "%7.2f us per machine instruction (%d)" %
                   (name, t, t * 1e6 / count, t * 1e6 / mis, mis))
-        if None not in results:
-            print("ratio RL78 / MSP430: %.2f per IR instruction, %.2f per "
-                  "machine instruction" % (results[0] / results[1],
-                                           per_mi[0] / per_mi[1]))
-    return 0 if None not in results else 1
+        if None in results:
+            return 1
+        print("ratio RL78 / MSP430: %.2f per IR instruction, %.2f per "
+              "machine instruction" % (results[0] / results[1],
+                                       per_mi[0] / per_mi[1]))
+        if args.baseline:
+            print("ratio to the baseline: speed %.2fx; baseline / MSP430: "
+                  "%.2f per IR instruction" % (results[2] / results[0],
+                                               results[2] / results[1]))
+            blobs = [open(o, "rb").read() for o in objs]
+            if blobs[0] != blobs[1]:
+                print("error: the object differs from the baseline's")
+                return 1
+            print("object: identical to the baseline's")
+    return 0
 
 
 if __name__ == "__main__":

@@ -45,6 +45,8 @@ config.substitutions.append(
     ("%library-generator",
      os.path.join(config.rl78_home, "library-generator", "library-generator")))
 config.substitutions.append(("%python", config.python_executable))
+# The directory of the tools under test, for scripts that take it.
+config.substitutions.append(("%rl78-bin", config.llvm_tools_dir))
 # The checkout's scripts and the simulator's run-time files.
 repo_dir = os.path.dirname(config.test_source_root)
 config.substitutions.append(("%scripts", os.path.join(repo_dir, "scripts")))

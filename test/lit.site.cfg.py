@@ -4,7 +4,11 @@
 import os
 
 config.rl78_home = os.environ.get("RL78_HOME", "/opt/rl78-llvm")
-config.rl78_build_dir = os.path.join(config.rl78_home, "build")
+# RL78_ASSERTIONS=ON or OFF picks the assertion or the release build of
+# scripts/setup; without it, $RL78_HOME/build is the one set-up built last.
+config.rl78_build_dir = os.path.join(config.rl78_home, {
+    "ON": "build-assertions", "OFF": "build-release"}.get(
+        os.environ.get("RL78_ASSERTIONS", ""), "build"))
 config.llvm_tools_dir = os.path.join(config.rl78_build_dir, "bin")
 config.llvm_src_root = os.path.join(config.rl78_home, "src", "llvm")
 config.llvm_obj_root = config.rl78_build_dir

@@ -18,7 +18,9 @@
 #include "MCTargetDesc/RL78MCExpr.h"
 #include "MCTargetDesc/RL78MCTargetDesc.h"
 #include "TargetInfo/RL78TargetInfo.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSwitch.h"
 #include "llvm/MC/MCContext.h"
@@ -33,8 +35,11 @@
 #include "llvm/MC/MCSubtargetInfo.h"
 #include "llvm/MC/MCSymbol.h"
 #include "llvm/MC/TargetRegistry.h"
+#include "llvm/Support/Allocator.h"
 #include "llvm/Support/Casting.h"
+#include "llvm/Support/StringSaver.h"
 #include "llvm/Support/raw_ostream.h"
+#include "llvm/Support/xxhash.h"
 
 #include <memory>
 #include <optional>
@@ -47,7 +52,7 @@ using namespace llvm;
 namespace {
 
 /// One parsed RL78 operand.
-class RL78Operand : public MCParsedAsmOperand {
+class RL78Operand final : public MCParsedAsmOperand {
 public:
   enum KindTy {
     Token,
@@ -173,6 +178,39 @@ private:
 public:
   RL78Operand(KindTy K, SMLoc S, SMLoc E) : Kind(K), StartLoc(S), EndLoc(E) {}
 
+  // Every statement makes and frees a few operands: their memory is kept for
+  // the next ones (a few per thread) instead of going back to the heap.
+  static void *operator new(size_t Size) {
+    FreeList &FL = getFreeList();
+    if (Size == sizeof(RL78Operand) && FL.N != 0)
+      return FL.Slots[--FL.N];
+    return ::operator new(Size);
+  }
+  static void operator delete(void *P, size_t Size) {
+    FreeList &FL = getFreeList();
+    if (Size == sizeof(RL78Operand) && FL.N != FreeList::Capacity) {
+      FL.Slots[FL.N++] = P;
+      return;
+    }
+    ::operator delete(P);
+  }
+
+private:
+  struct FreeList {
+    static constexpr unsigned Capacity = 16;
+    void *Slots[Capacity];
+    unsigned N = 0;
+    ~FreeList() {
+      while (N != 0)
+        ::operator delete(Slots[--N]);
+    }
+  };
+  static FreeList &getFreeList() {
+    static thread_local FreeList FL;
+    return FL;
+  }
+
+public:
   static std::unique_ptr<RL78Operand> createToken(StringRef Str, SMLoc S,
                                                   SMLoc E) {
     auto Op = std::make_unique<RL78Operand>(Token, S, E);
@@ -208,6 +246,41 @@ public:
 
   KindTy getKind() const { return Kind; }
   const MCExpr *getExpr() const { return Expr; }
+
+  /// Appends to Key everything the matcher reads of this operand: its kind,
+  /// registers, token and constant. False when the operand holds an
+  /// expression that is not a constant (its value may change, and it becomes
+  /// an expression operand of the instruction).
+  bool appendMatchKey(SmallVectorImpl<char> &Key) const {
+    // A header of fixed size (kind, token length, whether a constant
+    // follows, the registers), then the constant and the token's characters.
+    char Rec[18] = {};
+    Rec[0] = char(Kind);
+    if (Kind == Token) {
+      if (Tok.size() > 255)
+        return false;
+      Rec[1] = char(Tok.size());
+    }
+    for (unsigned I = 0; I != 3; ++I) {
+      Rec[4 + 2 * I] = char(Regs[I]);
+      Rec[5 + 2 * I] = char(Regs[I] >> 8);
+    }
+    unsigned Size = 10;
+    if (Expr) {
+      const auto *CE = dyn_cast<MCConstantExpr>(Expr);
+      if (!CE)
+        return false;
+      Rec[2] = 1;
+      uint64_t V = CE->getValue();
+      for (unsigned I = 0; I != 8; ++I)
+        Rec[10 + I] = char(V >> (8 * I));
+      Size = 18;
+    }
+    Key.append(Rec, Rec + Size);
+    if (Kind == Token)
+      Key.append(Tok.begin(), Tok.end());
+    return true;
+  }
 
   bool isToken() const override { return Kind == Token; }
   bool isReg() const override { return Kind == Register; }
@@ -396,14 +469,26 @@ public:
 
 class RL78AsmParser : public MCTargetAsmParser {
   MCAsmParser &Parser;
+  // The parser's lexer, the same for its whole life.
+  MCAsmLexer &Lexer;
   // The statement's mnemonic in lower case; some operands read differently
   // after particular mnemonics.
   std::string Mnemonic;
+  // Instructions matched before, by the operands they were matched from
+  // (appendMatchKey): statements whose operands are registers, tokens and
+  // constants give the same instruction whenever they recur, so the matcher
+  // runs once for each distinct one. Bounded by clearing it when it is full.
+  struct MatchKeyInfo : DenseMapInfo<StringRef> {
+    static unsigned getHashValue(StringRef Key) { return xxHash64(Key); }
+  };
+  DenseMap<StringRef, MCInst, MatchKeyInfo> MatchedInsts;
+  BumpPtrAllocator MatchKeys;
+  static constexpr unsigned MaxMatchedInsts = 8192;
 
 #define GET_ASSEMBLER_HEADER
 #include "RL78GenAsmMatcher.inc"
 
-  MCAsmLexer &getLexer() const { return Parser.getLexer(); }
+  MCAsmLexer &getLexer() const { return Lexer; }
 
   bool isCPU(StringRef Name) const {
     StringRef CPU = getSTI().getCPU();
@@ -439,7 +524,8 @@ public:
 
   RL78AsmParser(const MCSubtargetInfo &STI, MCAsmParser &Parser,
                 const MCInstrInfo &MII, const MCTargetOptions &Options)
-      : MCTargetAsmParser(Options, STI, MII), Parser(Parser) {
+      : MCTargetAsmParser(Options, STI, MII), Parser(Parser),
+        Lexer(Parser.getLexer()) {
     setAvailableFeatures(ComputeAvailableFeatures(STI.getFeatureBits()));
     // RL78 sources written for other assemblers give 2-byte data as .word.
     Parser.addAliasForDirective(".word", ".2byte");
@@ -510,8 +596,20 @@ static unsigned lookupShortAddressRegister(StringRef Name) {
   return Bank[Index];
 }
 
+/// Name in lower case in Buf, when it is at most Size characters long (every
+/// fixed register and bank name is); an empty string otherwise.
+template <size_t Size>
+static StringRef lowerShortName(StringRef Name, char (&Buf)[Size]) {
+  if (Name.size() > Size)
+    return StringRef();
+  for (size_t I = 0, E = Name.size(); I != E; ++I)
+    Buf[I] = toLower(Name[I]);
+  return StringRef(Buf, Name.size());
+}
+
 static unsigned lookupFixedRegister(StringRef Name) {
-  return StringSwitch<unsigned>(Name.lower())
+  char Buf[3];
+  return StringSwitch<unsigned>(lowerShortName(Name, Buf))
       .Case("x", RL78::R0)
       .Case("a", RL78::R1)
       .Case("c", RL78::R2)
@@ -974,6 +1072,18 @@ std::optional<RL78Operand::KindTy> RL78AsmParser::getShiftCountKind() const {
       .Default(std::nullopt);
 }
 
+/// Whether a ':' token can follow Tok: false when the text after it, past
+/// blanks, is the end of the operand or of the line (a cheap test that saves
+/// peeking at the next token, which lexes it twice).
+static bool mayPrecedeColon(const AsmToken &Tok) {
+  const char *P = Tok.getEndLoc().getPointer();
+  if (!P)
+    return true;
+  while (*P == ' ' || *P == '\t')
+    ++P;
+  return *P != ',' && *P != '\n' && *P != ';' && *P != '\0';
+}
+
 bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   MCAsmLexer &Lexer = getLexer();
   const AsmToken &Tok = Lexer.getTok();
@@ -982,7 +1092,8 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
 
   // Register banks of sel.
   if (Tok.is(AsmToken::Identifier)) {
-    int Bank = StringSwitch<int>(Tok.getString().lower())
+    char Buf[3];
+    int Bank = StringSwitch<int>(lowerShortName(Tok.getString(), Buf))
                    .Case("rb0", 0)
                    .Case("rb1", 1)
                    .Case("rb2", 2)
@@ -1000,8 +1111,8 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
   // A register, unless it is the segment of es:.
   if (Tok.is(AsmToken::Identifier) || Tok.is(AsmToken::Integer)) {
     AsmToken Next[1];
-    bool BeforeColon =
-        Lexer.peekTokens(Next) == 1 && Next[0].is(AsmToken::Colon);
+    bool BeforeColon = mayPrecedeColon(Tok) && Lexer.peekTokens(Next) == 1 &&
+                       Next[0].is(AsmToken::Colon);
     if (!BeforeColon) {
       bool Failed;
       if (unsigned Reg = matchRegisterToken(Tok, Failed)) {
@@ -1173,7 +1284,9 @@ bool RL78AsmParser::parseOperand(OperandVector &Operands) {
 
 bool RL78AsmParser::ParseInstruction(ParseInstructionInfo &Info, StringRef Name,
                                      SMLoc NameLoc, OperandVector &Operands) {
-  Mnemonic = Name.lower();
+  Mnemonic.assign(Name.begin(), Name.end());
+  for (char &C : Mnemonic)
+    C = toLower(C);
   StringRef M = Mnemonic;
 
   if (M == "sel" && isCPU("RL78_S1"))
@@ -1274,6 +1387,21 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
                  "invalid operand for instruction");
   }
 
+  SmallString<256> Key;
+  bool Memo = !MatchingInlineAsm;
+  for (const auto &Op : Operands)
+    Memo = Memo && static_cast<const RL78Operand &>(*Op).appendMatchKey(Key);
+  if (Memo) {
+    auto It = MatchedInsts.find(Key);
+    if (It != MatchedInsts.end()) {
+      MCInst Inst = It->second;
+      Inst.setLoc(IDLoc);
+      Opcode = Inst.getOpcode();
+      Out.emitInstruction(Inst, getSTI());
+      return false;
+    }
+  }
+
   MCInst Inst;
   unsigned Result =
       MatchInstructionImpl(Operands, Inst, ErrorInfo, MatchingInlineAsm);
@@ -1281,6 +1409,13 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
   case Match_Success:
     preferRegisterMove(Inst);
     fillUnnamedRegisters(Inst);
+    if (Memo) {
+      if (MatchedInsts.size() >= MaxMatchedInsts) {
+        MatchedInsts.clear();
+        MatchKeys.Reset();
+      }
+      MatchedInsts.try_emplace(StringSaver(MatchKeys).save(Key.str()), Inst);
+    }
     Inst.setLoc(IDLoc);
     Opcode = Inst.getOpcode();
     Out.emitInstruction(Inst, getSTI());

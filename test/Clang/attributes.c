@@ -4,7 +4,9 @@
 // __far and __near objects and pointers, and the builtins as llvm.rl78.*
 // intrinsics; then the sections and tables they lead to in the object.
 // REQUIRES: clang
-// RUN: clang --target=rl78 -O1 -S -emit-llvm %s -o - | FileCheck %s
+// The value names are kept: a release build of clang drops them.
+// RUN: clang --target=rl78 -O1 -S -emit-llvm -fno-discard-value-names %s -o - \
+// RUN:   | FileCheck %s
 // RUN: clang --target=rl78 -O1 -c %s -o %t.o
 // RUN: llvm-readelf -S -s %t.o | FileCheck %s --check-prefix=OBJ
 
