@@ -120,6 +120,10 @@ void RL78AsmPrinter::emitFunctionBodyStart() {
       OutContext.getOrCreateSymbol("___vector" + Twine(unsigned(Value)));
   if (Vector->isDefined())
     report_fatal_error("Redefintion", /*GenCrashDiag=*/false);
+  // Global, so that a vector table elsewhere (the device start-up's) takes
+  // the handler into its slot, and two handlers of one vector clash at the
+  // link.
+  OutStreamer->emitSymbolAttribute(Vector, MCSA_Global);
   OutStreamer->emitLabel(Vector);
 }
 

@@ -2,13 +2,12 @@
 // (interrupt(0x14)) saves what it uses, on_uart (interrupt(0x16, 2, 1))
 // enables interrupts first and works in register bank 2; RETI brings back
 // main's bank and PSW. The requests come at step counts while main spins.
-// The vector labels are local to the object, so the test's vector table
-// (Inputs/device.ld) gets the handlers through symbols of the same names.
+// The handlers' vector labels (___vector20, ___vector22) are global and fill
+// the test's vector table (Inputs/device.ld).
 // REQUIRES: clang
 // RUN: clang --target=rl78 -O2 -c %s -o %t.o
 // RUN: llvm-mc -filetype=obj %S/Inputs/device-start.s -o %t.start.o
-// RUN: ld.lld -T %S/Inputs/device.ld --defsym=___vector20=_on_timer \
-// RUN:   --defsym=___vector22=_on_uart %t.start.o %t.o -o %t.elf
+// RUN: ld.lld -T %S/Inputs/device.ld %t.start.o %t.o -o %t.elf
 // RUN: llvm-objdump -s -j .vectors %t.elf > %t.out
 // RUN: llvm-readelf -s %t.elf >> %t.out
 // RUN: rl78-sim --device --flash-size=0x4000 --ram-start=0xFF700 \

@@ -35,6 +35,7 @@ define i16 @user(i16 %a) {
 
 ; CHECK-LABEL: _isr:
 ; CHECK-NEXT:  .cfi_startproc
+; CHECK-NEXT:  .globl ___vector20
 ; CHECK-NEXT:  ___vector20:
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:  reti
@@ -53,6 +54,7 @@ define void @isr1() "interrupt"="1" {
 ; Bits above 7 are not part of the vector.
 ; CHECK-LABEL: _isr2:
 ; CHECK-NEXT:  .cfi_startproc
+; CHECK-NEXT:  .globl ___vector22
 ; CHECK-NEXT:  ___vector22:
 define void @isr2() "interrupt"="0x116" {
   ret void
@@ -71,7 +73,7 @@ define void @isr3() "interrupt"="fast" {
 
 ; OBJ:      .callt0 PROGBITS {{[0-9a-f]+}} {{[0-9a-f]+}} 000002 00 A
 ; OBJ-DAG:  LOCAL DEFAULT {{[0-9]+}} @_tc
-; OBJ-DAG:  00000004 0 NOTYPE LOCAL DEFAULT {{[0-9]+}} ___vector20
+; OBJ-DAG:  00000004 0 NOTYPE GLOBAL DEFAULT {{[0-9]+}} ___vector20
 
 ; DIS-LABEL: <_user>:
 ; DIS-NEXT:  61 84  callt [0x0080]
