@@ -28,6 +28,7 @@ int use_twice(int x) { return twice(x) + 1; }
 
 // The handler that uses no register saves nothing.
 // CHECK-LABEL: _on_timer:
+// CHECK-NEXT:  .globl ___vector20
 // CHECK-NEXT:  ___vector20:
 // CHECK-NOT:   push
 // CHECK:         inc !_ticks
@@ -35,6 +36,7 @@ int use_twice(int x) { return twice(x) + 1; }
 
 // Bank 2 with interrupts enabled first: the bank's registers need no saves.
 // CHECK-LABEL: _on_uart:
+// CHECK-NEXT:  .globl ___vector22
 // CHECK-NEXT:  ___vector22:
 // CHECK-NOT:   push
 // CHECK:         ei
@@ -46,6 +48,7 @@ int use_twice(int x) { return twice(x) + 1; }
 // A call may change every register: all four pairs, CS and ES are saved and
 // restored in reverse order.
 // CHECK-LABEL: _on_adc:
+// CHECK-NEXT:  .globl ___vector24
 // CHECK-NEXT:  ___vector24:
 // CHECK:         push ax
 // CHECK-NEXT:    push bc

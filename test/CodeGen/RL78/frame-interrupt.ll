@@ -17,6 +17,7 @@ declare void @ext()
 define void @isr_small() "interrupt"="4" {
 ; CHECK-LABEL: isr_small:
 ; CHECK:         .cfi_startproc
+; CHECK-NEXT:    .globl ___vector4
 ; CHECK-NEXT:  ___vector4:
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    push ax
@@ -36,6 +37,7 @@ define void @isr_small() "interrupt"="4" {
 define void @isr_bank1() "interrupt"="0x106" {
 ; CHECK-LABEL: isr_bank1:
 ; CHECK:         .cfi_startproc
+; CHECK-NEXT:    .globl ___vector6
 ; CHECK-NEXT:  ___vector6:
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    sel rb1
@@ -53,6 +55,7 @@ define void @isr_bank1() "interrupt"="0x106" {
 define void @isr_locals() "interrupt"="8" {
 ; CHECK-LABEL: isr_locals:
 ; CHECK:         .cfi_startproc
+; CHECK-NEXT:    .globl ___vector8
 ; CHECK-NEXT:  ___vector8:
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    push ax
@@ -79,6 +82,7 @@ define void @isr_locals() "interrupt"="8" {
 define void @isr_calls() "interrupt"="0x40a" {
 ; CHECK-LABEL: isr_calls:
 ; CHECK:         .cfi_startproc
+; CHECK-NEXT:    .globl ___vector10
 ; CHECK-NEXT:  ___vector10:
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    ei
