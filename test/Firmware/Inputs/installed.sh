@@ -21,6 +21,34 @@ sed -n '1p;$p' traffic/traffic.hex | sed 's/^/example hex: /'
 "$tree/bin/llvm-size" -A traffic/traffic.elf | awk '$1 == ".vectors" { print "example size: .vectors", $2 }'
 "$tree/bin/rl78-sim" traffic/traffic-sim.elf | sed 's/^/example sim: /'
 
+# A C program using stdio and malloc, for rl78-sim and, with a board's
+# _write, into HEX for a device.
+cat > hello.c <<'C'
+#include <stdio.h>
+#include <stdlib.h>
+#ifdef BOARD
+int _write(int fd, const void *buf, size_t len) {
+  (void)fd;
+  for (size_t i = 0; i < len; ++i)
+    *(volatile unsigned char *)0xFFF00 = ((const unsigned char *)buf)[i];
+  return (int)len;
+}
+#endif
+int main(void) {
+  char *p = malloc(32);
+  snprintf(p, 32, "%s %d %ld", "stdio", 42, 123456789L);
+  puts(p);
+  free(p);
+  return 0;
+}
+C
+"$tree/bin/clang" -Os hello.c -o hello.elf
+"$tree/bin/rl78-sim" hello.elf | sed 's/^/stdio sim: /'
+"$tree/bin/clang" -Os -mnano -mflash-size=64K -mram-size=4K -DBOARD hello.c \
+  -o hello-dev.elf
+"$tree/bin/llvm-objcopy" -O ihex hello-dev.elf hello-dev.hex
+sed -n '$p' hello-dev.hex | sed 's/^/stdio hex: /'
+
 # A two-file CMake project with the toolchain file, run on rl78-sim.
 mkdir -p proj
 cat > proj/CMakeLists.txt <<'CMAKE'
