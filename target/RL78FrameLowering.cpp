@@ -545,23 +545,35 @@ MachineBasicBlock::iterator RL78FrameLowering::eliminateCallFramePseudoInstr(
   }
 
   // The call has clobbered the frame pointer; the call sequence saved it in
-  // the top word of the outgoing area. Reload it while AX (the result)
-  // survives.
+  // the top word of the outgoing area. Reload it right after the call, while
+  // AX (the result) survives: the register allocator may have placed reloads
+  // through the frame pointer between the call and this instruction.
   if (Amount < 2)
     report_fatal_error("RL78 call frame without the saved frame pointer");
+  MachineBasicBlock::iterator Call = I;
+  while (Call != MBB.begin() && !std::prev(Call)->isCall())
+    --Call;
+  if (Call == MBB.begin())
+    Call = I;
   int64_t SlotOffset = Amount - 2;
+  int64_t Released = 0;
   if (SlotOffset > 255) {
     // Out of reach of [SP+byte]: release the rest of the area first.
-    AdjustSP(RL78::ADDW_sp_imm, SlotOffset);
+    for (int64_t Bytes = SlotOffset; Bytes != 0;) {
+      int64_t Step = Bytes > 255 ? MaxSPStep : Bytes;
+      buildSPAdjust(MBB, Call, DL, TII, RL78::ADDW_sp_imm, Step);
+      Bytes -= Step;
+    }
+    Released = SlotOffset;
     SlotOffset = 0;
   }
-  buildXCHWAXHL(MBB, I, DL, TII, MachineInstr::NoFlags,
-                !TII.isPhysRegLive(MBB, I, RL78::RP0), /*HLUndef=*/true);
-  BuildMI(MBB, I, DL, TII.get(RL78::LOAD16_rp_stack_slot), RL78::RP0)
+  buildXCHWAXHL(MBB, Call, DL, TII, MachineInstr::NoFlags,
+                !TII.isPhysRegLive(MBB, Call, RL78::RP0), /*HLUndef=*/true);
+  BuildMI(MBB, Call, DL, TII.get(RL78::LOAD16_rp_stack_slot), RL78::RP0)
       .addReg(RL78::SPreg)
       .addImm(SlotOffset);
-  buildXCHWAXHL(MBB, I, DL, TII, MachineInstr::NoFlags, /*AXUndef=*/false,
+  buildXCHWAXHL(MBB, Call, DL, TII, MachineInstr::NoFlags, /*AXUndef=*/false,
                 /*HLUndef=*/false);
-  AdjustSP(RL78::ADDW_sp_imm, SlotOffset + 2);
+  AdjustSP(RL78::ADDW_sp_imm, Amount - Released);
   return MBB.erase(I);
 }

@@ -857,11 +857,14 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
         DAG.getLoad(MVT::i16, DL, Chain, DAG.getFrameIndex(CalleeSlot, PtrVT),
                     MachinePointerInfo::getFixedStack(MF, CalleeSlot));
     Chain = DAG.getCopyToReg(Ptr.getValue(1), DL, RL78::RP6, Ptr, Glue);
-    Glue = Chain.getValue(1);
+    // The reload of the accumulator is chained between the two copies, so
+    // the copy to HL is not glued to the next one: a glued pair with a
+    // chained node between them makes a cycle of scheduling units. The
+    // chain alone keeps the order.
     SDValue Acc =
         DAG.getLoad(AccVT, DL, Chain, DAG.getFrameIndex(AccSlot, PtrVT),
                     MachinePointerInfo::getFixedStack(MF, AccSlot));
-    Chain = DAG.getCopyToReg(Acc.getValue(1), DL, AccReg, Acc, Glue);
+    Chain = DAG.getCopyToReg(Acc.getValue(1), DL, AccReg, Acc, SDValue());
     Glue = Chain.getValue(1);
     Callee = DAG.getRegister(RL78::RP6, MVT::i16);
   }

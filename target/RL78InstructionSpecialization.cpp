@@ -99,6 +99,7 @@ const Specialization PointerSpecializations[] = {
     POINTER(STORE16_stack_slot_rp, STORE16_memHLi_rp, false, HLRegs, NoRegs),
     POINTER(STORE8_stack_slot_r, STORE8_memHL_r, true, HLRegs, NoRegs),
     POINTER(STORE8_stack_slot_r, STORE8_memHLi_r, false, HLRegs, NoRegs),
+    POINTER(STORE8_stack_slot_imm, STORE8_memHLi_imm, false, HLRegs, NoRegs),
     // ES:[rp+offset]: the ES operand comes first, then the base (the second
     // set places the pointer after it) and the offset.
     POINTER(LOAD16_rp_esrpi, LOAD16_rp_esmemDE, true, NoRegs, DERegs),
