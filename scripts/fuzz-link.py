@@ -364,6 +364,16 @@ def default_bin():
     return os.path.join(REPO, "build", "bin")
 
 
+def run_trials(init, init_args, trial, numbers, jobs, chunksize):
+    """trial(n) for each n, in jobs worker processes that init(*init_args)
+    prepares (or in this process with one job); the results in order."""
+    if jobs > 1:
+        with multiprocessing.Pool(jobs, init, init_args) as pool:
+            return pool.map(trial, numbers, chunksize=chunksize)
+    init(*init_args)
+    return [trial(n) for n in numbers]
+
+
 # Per worker process: the valid inputs and a scratch directory.
 _state = {}
 
@@ -412,12 +422,7 @@ def main():
         valid, _ = make_seeds(args.bin, top, args.objects)
         init = (args.bin, top, valid, args.timeout, args.keep)
         seeds = range(args.seed, args.seed + args.count)
-        if args.j > 1:
-            with multiprocessing.Pool(args.j, _init, init) as pool:
-                results = pool.map(_trial, seeds, chunksize=20)
-        else:
-            _init(*init)
-            results = [_trial(n) for n in seeds]
+        results = run_trials(_init, init, _trial, seeds, args.j, 20)
     finally:
         shutil.rmtree(top, ignore_errors=True)
     kinds = {}

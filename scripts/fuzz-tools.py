@@ -25,7 +25,6 @@ usage: fuzz-tools.py [--count N] [--seed S] [--tools a,b,...] [-j N]
 
 import argparse
 import importlib.util
-import multiprocessing
 import os
 import random
 import shlex
@@ -148,12 +147,7 @@ def main():
         init = (args.bin, top, seeds, programs, tools, commands, args.timeout,
                 args.keep)
         numbers = range(args.seed, args.seed + args.count)
-        if args.j > 1:
-            with multiprocessing.Pool(args.j, _init, init) as pool:
-                results = pool.map(_trial, numbers, chunksize=10)
-        else:
-            _init(*init)
-            results = [_trial(n) for n in numbers]
+        results = fuzz_link.run_trials(_init, init, _trial, numbers, args.j, 10)
     finally:
         shutil.rmtree(top, ignore_errors=True)
 

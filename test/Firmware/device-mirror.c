@@ -29,21 +29,12 @@
 // DF: .rodata PROGBITS 00003000
 
 #include "hostport.h"
+#include "print-num.h"
 
 const char text[] = "read-only data";
 const unsigned char digits[] = {3, 1, 4, 1, 5, 9};
 const char *const names[] = {"pi", "e"};
 const __far int far_value = 1000;
-
-static void print_num(unsigned n) {
-  char buf[6];
-  int i = 0;
-  do
-    buf[i++] = '0' + n % 10;
-  while ((n /= 10) != 0);
-  while (i > 0)
-    putchar(buf[--i]);
-}
 
 int main(void) {
   unsigned sum = 0;

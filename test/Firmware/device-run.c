@@ -20,6 +20,7 @@
 // CHECK-NOT:  {{.}}
 
 #include "hostport.h"
+#include "print-num.h"
 
 int atexit(void (*)(void));
 
@@ -28,16 +29,6 @@ int bss[40];
 __attribute__((saddr)) unsigned char saddr_byte = 77;
 const char rodata[] = "the mirror";
 int order;
-
-static void print_num(unsigned n) {
-  char buf[6];
-  int i = 0;
-  do
-    buf[i++] = '0' + n % 10;
-  while ((n /= 10) != 0);
-  while (i > 0)
-    putchar(buf[--i]);
-}
 
 __attribute__((constructor)) static void c_default(void) {
   print("ctor default\n");

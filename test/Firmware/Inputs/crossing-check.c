@@ -6,21 +6,12 @@
 #else
 int putchar(int);
 #endif
+#include "print-num.h"
 
 extern unsigned char image[1624];
 extern unsigned char simage[40];
 extern unsigned char szero[16];
 unsigned char zero[300];
-
-static void print_num(unsigned n) {
-  char buf[6];
-  int i = 0;
-  do
-    buf[i++] = '0' + n % 10;
-  while ((n /= 10) != 0);
-  while (i > 0)
-    putchar(buf[--i]);
-}
 
 static void report(const char *what, unsigned i, unsigned got,
                    unsigned expected) {
