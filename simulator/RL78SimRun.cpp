@@ -191,6 +191,7 @@ const Simulator::Decoded *Simulator::decode() {
     return nullptr;
   }
   D.Size = Size;
+  D.NextPC = (Addr + Size) & 0xFFFFF;
   const MCInst &MI = D.Inst;
   unsigned Opc = MI.getOpcode();
   D.Cycles = baseCycles(Opc);
@@ -202,8 +203,11 @@ const Simulator::Decoded *Simulator::decode() {
              MI.getOperand(0).isImm() && MI.getOperand(0).getImm() != 0)))
     D.Check = CoreCheck::NotOnS1;
   D.HoldsInterrupts = holdsInterrupts(Opc);
+  // Instructions the core lacks have no fast form.
   if (D.Check == CoreCheck::OK)
     classifyFast(D);
+  else
+    D.Form = Fast::Unavailable;
   for (uint64_t I = 0; I != Size; ++I)
     Covered[Addr + I] = 1;
   Cache.push_back(std::move(D));
@@ -243,10 +247,12 @@ void Simulator::classifyFast(Decoded &D) const {
     V = MI.getOperand(I).getImm();
     return true;
   };
+  // Whether the source B is an immediate (in Imm, or Value for stores).
+  bool SrcImm = false;
   // A source that value() reads: a register or an immediate.
   auto Source = [&](unsigned I, bool Word) {
     if (I < N && MI.getOperand(I).isImm()) {
-      D.SrcImm = true;
+      SrcImm = true;
       D.Imm = MI.getOperand(I).getImm();
       return true;
     }
@@ -266,12 +272,18 @@ void Simulator::classifyFast(Decoded &D) const {
   // The value a store writes: a register (B) or an immediate (Value).
   auto StoreSource = [&](unsigned I, bool Word) {
     if (I < N && MI.getOperand(I).isImm()) {
-      D.SrcImm = true;
+      SrcImm = true;
       D.Value = MI.getOperand(I).getImm();
       return true;
     }
     return Word ? PairReg(I, D.B) : ByteReg(I, D.B);
   };
+  // The form of register or immediate source.
+  auto BySource = [&](Fast Reg, Fast Immediate) {
+    return SrcImm ? Immediate : Reg;
+  };
+  // Displacement branches: the target is fixed by the address.
+  auto SetTarget = [&] { D.Target = (D.NextPC + int8_t(D.Imm)) & 0xFFFFF; };
 
   Fast F = Fast::Generic;
   unsigned Opc = MI.getOpcode();
@@ -280,50 +292,50 @@ void Simulator::classifyFast(Decoded &D) const {
   case RL78::MOV_A_r:
   case RL78::MOV_r_A:
     if (ByteReg(0, D.A) && Source(1, false))
-      F = Fast::Mov8;
+      F = BySource(Fast::MovR8, Fast::MovI8);
     break;
   case RL78::MOVW_rp_imm:
   case RL78::MOVW_AX_rp:
   case RL78::MOVW_rp_AX:
     if (PairReg(0, D.A) && Source(1, true))
-      F = Fast::Mov16;
+      F = BySource(Fast::MovR16, Fast::MovI16);
     break;
   case RL78::INC_r:
   case RL78::DEC_r:
-    D.Op = Opc == RL78::INC_r;
     if (ByteReg(0, D.A) && ByteReg(1, D.A2))
-      F = Fast::IncDec8;
+      F = Opc == RL78::INC_r ? Fast::Inc8 : Fast::Dec8;
     break;
   case RL78::INCW_rp:
   case RL78::DECW_rp:
-    D.Op = Opc == RL78::INCW_rp;
     if (PairReg(0, D.A) && PairReg(1, D.A2))
-      F = Fast::IncDec16;
+      F = Opc == RL78::INCW_rp ? Fast::Inc16 : Fast::Dec16;
     break;
   case RL78::B_cc:
     if (N == 2 && Imm(0, D.Imm) && MI.getOperand(1).isImm() &&
-        uint64_t(MI.getOperand(1).getImm()) <= 5) {
-      D.Op = MI.getOperand(1).getImm();
-      F = Fast::BranchCC;
+        uint64_t(MI.getOperand(1).getImm()) <= CC_NH) {
+      static_assert(unsigned(Fast::BNH) - unsigned(Fast::BC) == CC_NH,
+                    "conditional branch forms follow CondCode");
+      F = Fast(unsigned(Fast::BC) + MI.getOperand(1).getImm());
+      SetTarget();
     }
     break;
   case RL78::BR_rel8:
-    if (Imm(0, D.Imm))
+    if (Imm(0, D.Imm)) {
       F = Fast::Branch8;
+      SetTarget();
+    }
     break;
   case RL78::CLRB_r:
   case RL78::ONEB_r:
-    D.SrcImm = true;
     D.Imm = Opc == RL78::ONEB_r;
     if (ByteReg(0, D.A))
-      F = Fast::Mov8;
+      F = Fast::MovI8;
     break;
   case RL78::CLRW_rp:
   case RL78::ONEW_rp:
-    D.SrcImm = true;
     D.Imm = Opc == RL78::ONEW_rp;
     if (PairReg(0, D.A))
-      F = Fast::Mov16;
+      F = Fast::MovI16;
     break;
   case RL78::XCH_A_r:
     if (N == 2 && ByteReg(0, D.A) && ByteReg(1, D.B))
@@ -364,7 +376,7 @@ void Simulator::classifyFast(Decoded &D) const {
   case RL78::STORE8_ri_imm:
   case RL78::STORE8_stack_slot_imm:
     if (N == 3 && Base(0) && Imm(1, D.Imm) && StoreSource(2, false))
-      F = Fast::Store8;
+      F = BySource(Fast::Store8R, Fast::Store8I);
     break;
   case RL78::STORE16_memDE_rp:
   case RL78::STORE16_memDEi_rp:
@@ -373,7 +385,7 @@ void Simulator::classifyFast(Decoded &D) const {
   case RL78::STORE16_rpi_rp:
   case RL78::STORE16_stack_slot_rp:
     if (N == 3 && Base(0) && Imm(1, D.Imm) && StoreSource(2, true))
-      F = Fast::Store16;
+      F = BySource(Fast::Store16R, Fast::Store16I);
     break;
   default: {
     AluShape S;
@@ -385,14 +397,27 @@ void Simulator::classifyFast(Decoded &D) const {
     bool Second;
     if (S.ImmSource) {
       Second = Imm(Src + 1, D.Imm);
-      D.SrcImm = true;
+      SrcImm = true;
     } else {
       Second = Source(Src + 1, S.Word);
     }
-    if (Dest && First && Second) {
-      D.Op = S.Op;
-      D.Compare = S.Compare;
-      F = S.Word ? Fast::Alu16 : Fast::Alu8;
+    if (!Dest || !First || !Second || S.Op > OpCMP ||
+        S.Compare != (S.Op == OpCMP))
+      break;
+    if (S.Word) {
+      // alu16 adds for ADD and subtracts for every other operation.
+      if (S.Op == OpCMP)
+        F = BySource(Fast::CmpR16, Fast::CmpI16);
+      else if (S.Op == OpADD)
+        F = BySource(Fast::AddR16, Fast::AddI16);
+      else
+        F = BySource(Fast::SubR16, Fast::SubI16);
+    } else {
+      static_assert(unsigned(Fast::CmpR8) - unsigned(Fast::AddR8) == OpCMP &&
+                        unsigned(Fast::CmpI8) - unsigned(Fast::AddI8) ==
+                            OpCMP,
+                    "byte operation forms follow AluOp");
+      F = Fast(unsigned(BySource(Fast::AddR8, Fast::AddI8)) + S.Op);
     }
     break;
   }
@@ -400,78 +425,21 @@ void Simulator::classifyFast(Decoded &D) const {
   D.Form = F;
 }
 
-void Simulator::executeFast(const Decoded &D, uint32_t NextPC) {
-  PC = NextPC;
-  uint32_t Base = curBankBase();
-  uint8_t *M = Mem.data();
-  auto Set16 = [&](uint32_t Addr, uint32_t V) {
-    M[Addr] = V & 0xFF;
-    M[Addr + 1] = (V >> 8) & 0xFF;
-  };
-  switch (D.Form) {
-  case Fast::Mov8:
-    M[Base + D.A] = D.SrcImm ? uint8_t(D.Imm) : M[Base + D.B];
-    return;
-  case Fast::Mov16:
-    Set16(Base + D.A, D.SrcImm ? D.Imm : peek16(Base + D.B));
-    return;
-  case Fast::IncDec8:
-    M[Base + D.A] = incDec8(M[Base + D.A2], D.Op);
-    return;
-  case Fast::IncDec16:
-    Set16(Base + D.A, uint32_t(peek16(Base + D.A2)) + (D.Op ? 1 : -1));
-    return;
-  case Fast::Alu8: {
-    uint8_t R =
-        alu8(D.Op, M[Base + D.A2], D.SrcImm ? uint8_t(D.Imm) : M[Base + D.B]);
-    if (!D.Compare)
-      M[Base + D.A] = R;
-    return;
-  }
-  case Fast::Alu16: {
-    uint16_t R = alu16(D.Op, peek16(Base + D.A2),
-                       D.SrcImm ? uint16_t(D.Imm) : peek16(Base + D.B));
-    if (!D.Compare)
-      Set16(Base + D.A, R);
-    return;
-  }
-  case Fast::BranchCC:
-    if (condition(D.Op)) {
-      branchRel(NextPC, int8_t(D.Imm));
-      Cycles += 2;
-    }
-    return;
-  case Fast::Branch8:
-    branchRel(NextPC, int8_t(D.Imm));
-    return;
-  case Fast::Xch8: {
-    uint8_t V = M[Base + D.A];
-    M[Base + D.A] = M[Base + D.B];
-    M[Base + D.B] = V;
-    return;
-  }
-  case Fast::Xch16: {
-    uint16_t V0 = peek16(Base + D.A), V1 = peek16(Base + D.B);
-    Set16(Base + D.A, V1);
-    Set16(Base + D.B, V0);
-    return;
-  }
-  case Fast::Load8:
-    M[Base + D.A] = read8(memBase(D, Base));
-    return;
-  case Fast::Load16:
-    Set16(Base + D.A, read16(memBase(D, Base)));
-    return;
-  case Fast::Store8:
-    write8(memBase(D, Base), D.SrcImm ? uint8_t(D.Value) : M[Base + D.B]);
-    return;
-  case Fast::Store16:
-    write16(memBase(D, Base),
-            D.SrcImm ? uint16_t(D.Value) : peek16(Base + D.B));
-    return;
-  case Fast::Generic:
-    execute(D.Inst, NextPC);
-    return;
+template <unsigned Op, bool ImmSource>
+void Simulator::fastAlu8(const Decoded &D, uint8_t *M, uint32_t BankBase) {
+  uint8_t R = alu8(Op, M[BankBase + D.A2],
+                   ImmSource ? uint8_t(D.Imm) : M[BankBase + D.B]);
+  if (Op != OpCMP)
+    M[BankBase + D.A] = R;
+}
+
+template <unsigned Op, bool ImmSource>
+void Simulator::fastAlu16(const Decoded &D, uint8_t *M, uint32_t BankBase) {
+  uint16_t R = alu16(Op, peek16(BankBase + D.A2),
+                     ImmSource ? uint16_t(D.Imm) : peek16(BankBase + D.B));
+  if (Op != OpCMP) {
+    M[BankBase + D.A] = R & 0xFF;
+    M[BankBase + D.A + 1] = (R >> 8) & 0xFF;
   }
 }
 
@@ -563,59 +531,269 @@ void Simulator::coreFault(const Decoded &D) {
                                       " is not available on RL78_S1");
 }
 
-bool Simulator::step() {
-  InstPC = PC;
-  const Decoded *D = fetch();
-  if (LLVM_UNLIKELY(!D))
-    return false;
-  // Instructions the core lacks have no fast form.
-  if (LLVM_UNLIKELY(D->Form == Fast::Generic && D->Check != CoreCheck::OK)) {
-    coreFault(*D);
-    return false;
-  }
-  const MCInst &MI = D->Inst;
-  uint32_t NextPC = (PC + D->Size) & 0xFFFFF;
-
-  uint8_t Before[48];
-  if (LLVM_UNLIKELY(Trace)) {
-    std::copy(&Mem[RegBankStart], &Mem[RegBankStart] + 32, Before);
-    std::copy(&Mem[AddrMACRL], &Mem[AddrMACRL] + 16, Before + 32);
-  }
-  FlashRead = false;
-  ++Steps;
-  Cycles += D->Cycles;
-  HoldOne = D->HoldsInterrupts;
-  if (LLVM_LIKELY(D->Form != Fast::Generic))
-    executeFast(*D, NextPC);
-  else
-    execute(MI, NextPC);
-  if (FlashRead)
-    Cycles += 3;
-  if (LLVM_UNLIKELY(Trace))
-    traceInstruction(MI, InstPC, Before);
-  return Stopped == StopReason::None;
-}
-
-StopReason Simulator::run(uint64_t MaxSteps) {
-  StepLimit = MaxSteps ? MaxSteps : ~uint64_t(0);
-  updateAttention();
+// The run loop keeps PC, the step count and the clock count in locals and
+// stores them back after each instruction, so that the members are always
+// current for the out-of-line code (generic instructions, memory beyond
+// RAM, interrupts, stopping) while the commonest instructions never wait
+// for a value to come back through memory; what that code may change (PC
+// and the clock count) is read back after it.
+template <bool Traced> void Simulator::runLoop(uint64_t MaxSteps) {
+  uint8_t *const M = Mem.data();
+  const Decoded *const *const Index = CacheIndex.data();
+  uint32_t Pc = PC;
+  uint64_t N = Steps, C = Cycles;
+  auto BankBase = [M] {
+    uint8_t P = M[AddrPSW];
+    return 0xFFEF8 - 8 * (((P & PSW_RBS0) ? 1 : 0) | ((P & PSW_RBS1) ? 2 : 0));
+  };
+  auto Set16 = [M](uint32_t Addr, uint32_t V) {
+    M[Addr] = V & 0xFF;
+    M[Addr + 1] = (V >> 8) & 0xFF;
+  };
   while (Stopped == StopReason::None) {
-    if (LLVM_UNLIKELY(Steps >= Attention)) {
-      if (Steps >= StepLimit) {
+    if (LLVM_UNLIKELY(N >= Attention)) {
+      if (N >= StepLimit) {
         stop(StopReason::StepLimit, "step limit of " + Twine(MaxSteps) +
                                         " instructions reached at pc " +
                                         hex(PC));
         break;
       }
-      if (Steps >= NextEventStep)
+      if (N >= NextEventStep)
         releaseScheduled();
       if (CheckInterrupts && !HoldOne && acknowledgeInterrupt() &&
           Stopped != StopReason::None)
         break;
+      Pc = PC;
+      C = Cycles;
     }
-    if (!step())
+
+    InstPC = Pc;
+    const Decoded *D = Index[Pc];
+    if (LLVM_UNLIKELY(!D)) {
+      D = decode();
+      if (!D)
+        break;
+    }
+    if (LLVM_UNLIKELY(D->Form == Fast::Unavailable)) {
+      coreFault(*D);
+      break;
+    }
+    uint8_t Before[48];
+    if (Traced) {
+      std::copy(&M[RegBankStart], &M[RegBankStart] + 32, Before);
+      std::copy(&M[AddrMACRL], &M[AddrMACRL] + 16, Before + 32);
+    }
+    Steps = ++N;
+    C += D->Cycles;
+    HoldOne = D->HoldsInterrupts;
+    Pc = D->NextPC;
+    auto Take = [&](bool Cond) {
+      if (Cond) {
+        Pc = D->Target;
+        C += 2;
+      }
+    };
+    switch (D->Form) {
+    case Fast::MovR8: {
+      uint32_t Base = BankBase();
+      M[Base + D->A] = M[Base + D->B];
+      break;
+    }
+    case Fast::MovI8:
+      M[BankBase() + D->A] = uint8_t(D->Imm);
+      break;
+    case Fast::MovR16: {
+      uint32_t Base = BankBase();
+      Set16(Base + D->A, peek16(Base + D->B));
+      break;
+    }
+    case Fast::MovI16:
+      Set16(BankBase() + D->A, D->Imm);
+      break;
+    case Fast::Inc8:
+    case Fast::Dec8: {
+      uint32_t Base = BankBase();
+      M[Base + D->A] = incDec8(M[Base + D->A2], D->Form == Fast::Inc8);
+      break;
+    }
+    case Fast::Inc16: {
+      uint32_t Base = BankBase();
+      Set16(Base + D->A, uint32_t(peek16(Base + D->A2)) + 1);
+      break;
+    }
+    case Fast::Dec16: {
+      uint32_t Base = BankBase();
+      Set16(Base + D->A, uint32_t(peek16(Base + D->A2)) - 1);
+      break;
+    }
+    case Fast::AddR8:
+      fastAlu8<OpADD, false>(*D, M, BankBase());
+      break;
+    case Fast::AddcR8:
+      fastAlu8<OpADDC, false>(*D, M, BankBase());
+      break;
+    case Fast::SubR8:
+      fastAlu8<OpSUB, false>(*D, M, BankBase());
+      break;
+    case Fast::SubcR8:
+      fastAlu8<OpSUBC, false>(*D, M, BankBase());
+      break;
+    case Fast::AndR8:
+      fastAlu8<OpAND, false>(*D, M, BankBase());
+      break;
+    case Fast::OrR8:
+      fastAlu8<OpOR, false>(*D, M, BankBase());
+      break;
+    case Fast::XorR8:
+      fastAlu8<OpXOR, false>(*D, M, BankBase());
+      break;
+    case Fast::CmpR8:
+      fastAlu8<OpCMP, false>(*D, M, BankBase());
+      break;
+    case Fast::AddI8:
+      fastAlu8<OpADD, true>(*D, M, BankBase());
+      break;
+    case Fast::AddcI8:
+      fastAlu8<OpADDC, true>(*D, M, BankBase());
+      break;
+    case Fast::SubI8:
+      fastAlu8<OpSUB, true>(*D, M, BankBase());
+      break;
+    case Fast::SubcI8:
+      fastAlu8<OpSUBC, true>(*D, M, BankBase());
+      break;
+    case Fast::AndI8:
+      fastAlu8<OpAND, true>(*D, M, BankBase());
+      break;
+    case Fast::OrI8:
+      fastAlu8<OpOR, true>(*D, M, BankBase());
+      break;
+    case Fast::XorI8:
+      fastAlu8<OpXOR, true>(*D, M, BankBase());
+      break;
+    case Fast::CmpI8:
+      fastAlu8<OpCMP, true>(*D, M, BankBase());
+      break;
+    case Fast::AddR16:
+      fastAlu16<OpADD, false>(*D, M, BankBase());
+      break;
+    case Fast::AddI16:
+      fastAlu16<OpADD, true>(*D, M, BankBase());
+      break;
+    case Fast::SubR16:
+      fastAlu16<OpSUB, false>(*D, M, BankBase());
+      break;
+    case Fast::SubI16:
+      fastAlu16<OpSUB, true>(*D, M, BankBase());
+      break;
+    case Fast::CmpR16:
+      fastAlu16<OpCMP, false>(*D, M, BankBase());
+      break;
+    case Fast::CmpI16:
+      fastAlu16<OpCMP, true>(*D, M, BankBase());
+      break;
+    case Fast::BC:
+      Take(condition(CC_C));
+      break;
+    case Fast::BNC:
+      Take(condition(CC_NC));
+      break;
+    case Fast::BZ:
+      Take(condition(CC_Z));
+      break;
+    case Fast::BNZ:
+      Take(condition(CC_NZ));
+      break;
+    case Fast::BH:
+      Take(condition(CC_H));
+      break;
+    case Fast::BNH:
+      Take(condition(CC_NH));
+      break;
+    case Fast::Branch8:
+      Pc = D->Target;
+      break;
+    case Fast::Xch8: {
+      uint32_t Base = BankBase();
+      uint8_t V = M[Base + D->A];
+      M[Base + D->A] = M[Base + D->B];
+      M[Base + D->B] = V;
+      break;
+    }
+    case Fast::Xch16: {
+      uint32_t Base = BankBase();
+      uint16_t V0 = peek16(Base + D->A), V1 = peek16(Base + D->B);
+      Set16(Base + D->A, V1);
+      Set16(Base + D->B, V0);
+      break;
+    }
+    // Memory outside RAM may take longer (code flash) or stop the run; the
+    // members are current for the code that handles it.
+    case Fast::Load8: {
+      PC = Pc;
+      FlashRead = false;
+      uint32_t Base = BankBase();
+      M[Base + D->A] = read8(memBase(*D, Base));
+      if (FlashRead)
+        C += 3;
+      break;
+    }
+    case Fast::Load16: {
+      PC = Pc;
+      FlashRead = false;
+      uint32_t Base = BankBase();
+      Set16(Base + D->A, read16(memBase(*D, Base)));
+      if (FlashRead)
+        C += 3;
+      break;
+    }
+    case Fast::Store8R: {
+      PC = Pc;
+      uint32_t Base = BankBase();
+      write8(memBase(*D, Base), M[Base + D->B]);
+      break;
+    }
+    case Fast::Store8I:
+      PC = Pc;
+      write8(memBase(*D, BankBase()), uint8_t(D->Value));
+      break;
+    case Fast::Store16R: {
+      PC = Pc;
+      uint32_t Base = BankBase();
+      write16(memBase(*D, Base), peek16(Base + D->B));
+      break;
+    }
+    case Fast::Store16I:
+      PC = Pc;
+      write16(memBase(*D, BankBase()), uint16_t(D->Value));
+      break;
+    case Fast::Generic:
+    case Fast::Unavailable:
+      Cycles = C;
+      FlashRead = false;
+      execute(D->Inst, Pc);
+      if (FlashRead)
+        Cycles += 3;
+      Pc = PC;
+      C = Cycles;
+      break;
+    }
+    PC = Pc;
+    Cycles = C;
+    if (Traced)
+      traceInstruction(D->Inst, InstPC, Before);
+    if (Stopped != StopReason::None)
       break;
   }
+}
+
+StopReason Simulator::run(uint64_t MaxSteps) {
+  StepLimit = MaxSteps ? MaxSteps : ~uint64_t(0);
+  updateAttention();
+  if (Trace)
+    runLoop<true>(MaxSteps);
+  else
+    runLoop<false>(MaxSteps);
   Out.flush();
   return Stopped;
 }

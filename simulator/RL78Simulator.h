@@ -200,23 +200,62 @@ private:
 
   // The commonest instructions on registers of the selected bank and
   // immediates, which run from their decoded operands without looking at
-  // the MCInst again; every other instruction is Generic.
+  // the MCInst again; every other instruction is Generic. Each form is
+  // specialised by its operation, condition and kind of source, so that the
+  // run loop dispatches once per instruction.
   enum class Fast : uint8_t {
     Generic,
-    Mov8,    // byte register A = register or immediate B
-    Mov16,   // pair A = pair or immediate B
-    IncDec8, // register A += B (1 or -1), Z and AC
-    IncDec16,
-    Alu8, // byte register A = A' Op B' (A' register A2, B' reg or imm)
-    Alu16,
-    BranchCC, // conditional branch by displacement Imm on condition Op
-    Branch8,  // branch by displacement Imm
-    Xch8,     // exchange byte registers A and B
+    Unavailable, // an instruction the core lacks
+    MovR8,       // byte register A = register B
+    MovI8,       // byte register A = Imm
+    MovR16,      // pair A = pair B
+    MovI16,      // pair A = Imm
+    Inc8,        // register A = register A2 + 1, Z and AC
+    Dec8,
+    Inc16, // pair A = pair A2 + 1
+    Dec16,
+    // Byte register A = A2 Op (register B or Imm), in the order of AluOp
+    // (CMP writes no register).
+    AddR8,
+    AddcR8,
+    SubR8,
+    SubcR8,
+    AndR8,
+    OrR8,
+    XorR8,
+    CmpR8,
+    AddI8,
+    AddcI8,
+    SubI8,
+    SubcI8,
+    AndI8,
+    OrI8,
+    XorI8,
+    CmpI8,
+    // Pair A = A2 Op (pair B or Imm), as alu16 computes it: an addition, a
+    // subtraction, or a compare.
+    AddR16,
+    AddI16,
+    SubR16,
+    SubI16,
+    CmpR16,
+    CmpI16,
+    // Conditional branches to Target, in the order of CondCode.
+    BC,
+    BNC,
+    BZ,
+    BNZ,
+    BH,
+    BNH,
+    Branch8, // branch to Target
+    Xch8,    // exchange byte registers A and B
     Xch16,
     Load8, // register A = the byte at [base A2 + Imm] (A2 SPBase: SP)
     Load16,
-    Store8,  // the byte at [base A2 + Imm] = register or immediate B
-    Store16, // (the immediate in Value)
+    Store8R,  // the byte at [base A2 + Imm] = register B
+    Store8I,  // ... = Value
+    Store16R, // the word at [base A2 + Imm] = pair B
+    Store16I, // ... = Value
   };
   static constexpr uint8_t SPBase = 0xFF;
 
@@ -229,14 +268,14 @@ private:
     // more (those that write PSW, and EI and DI).
     bool HoldsInterrupts = false;
     // The fast form: register operands as offsets from X (bytes) or AX
-    // (pairs) of the selected bank; SrcImm when the source B is Imm.
+    // (pairs) of the selected bank.
     Fast Form = Fast::Generic;
-    uint8_t Op = 0;
     uint8_t A = 0, A2 = 0, B = 0;
-    bool SrcImm = false;
-    bool Compare = false;
     uint32_t Imm = 0;
     uint32_t Value = 0;
+    // The address of the next instruction, and the target of a branch.
+    uint32_t NextPC = 0;
+    uint32_t Target = 0;
   };
 
   // Decoding.
@@ -247,15 +286,18 @@ private:
   }
   LLVM_ATTRIBUTE_NOINLINE const Decoded *decode();
   void classifyFast(Decoded &D) const;
-  LLVM_ATTRIBUTE_ALWAYS_INLINE void executeFast(const Decoded &D,
-                                                uint32_t NextPC);
   // The address of a fast load's or store's operand, as memAddr finds it:
   // in the 0xF0000 page, base plus displacement.
   uint32_t memBase(const Decoded &D, uint32_t BankBase) const {
     uint32_t B = D.A2 == SPBase ? sp() : peek16(BankBase + D.A2);
     return 0xF0000 | ((B + D.Imm) & 0xFFFF);
   }
-  LLVM_ATTRIBUTE_ALWAYS_INLINE bool step();
+  template <unsigned Op, bool ImmSource>
+  void fastAlu8(const Decoded &D, uint8_t *M, uint32_t BankBase);
+  template <unsigned Op, bool ImmSource>
+  void fastAlu16(const Decoded &D, uint8_t *M, uint32_t BankBase);
+  // Runs instructions until the program stops, tracing each if Traced.
+  template <bool Traced> void runLoop(uint64_t MaxSteps);
   void coreFault(const Decoded &D);
   void execute(const MCInst &MI, uint32_t NextPC);
 
