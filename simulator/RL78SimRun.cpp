@@ -414,8 +414,7 @@ void Simulator::classifyFast(Decoded &D) const {
         F = BySource(Fast::SubR16, Fast::SubI16);
     } else {
       static_assert(unsigned(Fast::CmpR8) - unsigned(Fast::AddR8) == OpCMP &&
-                        unsigned(Fast::CmpI8) - unsigned(Fast::AddI8) ==
-                            OpCMP,
+                        unsigned(Fast::CmpI8) - unsigned(Fast::AddI8) == OpCMP,
                     "byte operation forms follow AluOp");
       F = Fast(unsigned(BySource(Fast::AddR8, Fast::AddI8)) + S.Op);
     }
