@@ -7,9 +7,11 @@
    system: no threads (gthreads are the single-thread ones), no atomics
    library, no locales beyond "C", no files, no wide characters, no TLS.
    What newlib provides is declared available: the C99 parts of <stdlib.h>,
-   <stdio.h>, <math.h>, <ctype.h>, <stdint.h> and <inttypes.h>, and
-   memalign for the aligned forms of operator new.  int and size_t are
-   16 bits wide.  */
+   <stdio.h>, <math.h>, <ctype.h>, <stdint.h> and <inttypes.h>.  Not
+   memalign: newlib's (and newlib-nano's) returns blocks that overlap others
+   on RL78, so the aligned forms of operator new take a larger block from
+   malloc and align within it, as libsupc++ does for C libraries without an
+   aligned allocation function.  int and size_t are 16 bits wide.  */
 
 /* A hosted implementation (the full header set over newlib).  */
 #define _GLIBCXX_HOSTED 1
@@ -27,9 +29,6 @@
 #define HAVE_LOCALE_H 1
 #define HAVE_FLOAT_H 1
 #define STDC_HEADERS 1
-
-/* Functions newlib provides that the library uses.  */
-#define HAVE_MEMALIGN 1
 
 /* The C99 library parts the C++ headers bring into namespace std.  */
 #define _GLIBCXX_USE_C99 1

@@ -17,8 +17,10 @@
 # threads) is not built. __cxa_atexit is newlib's.
 #
 # The sources are compiled against the header tree that make-headers.sh
-# makes here (inc/, the same as the one installed in the sysroot), with the
-# C library's headers of the sysroot after it.
+# makes here (inc/, the same as the one installed in the sysroot), then
+# clang's own headers, then newlib's, from the newlib sources beside ours
+# (the generator's newlib directory, with its configuration headers first):
+# the order of the sysroot's include path.
 
 TOOLS ?= srcdir/../bin
 CLANG ?= $(TOOLS)/clang
@@ -33,8 +35,10 @@ V3 := srcdir/gcc/libstdc++-v3
 # The user's options choose the core, the double size and the optimisation
 # (-Os unless they give one); -c, the target and the language are ours.
 OPT := $(if $(filter -O%,$(CCUOPTS)),,-Os)
+NEWLIB_INC := -nostdlibinc -idirafter srcdir/../newlib/support/include \
+  -idirafter srcdir/../newlib/libc/include
 CXXFLAGS_ALL := --target=rl78 -x c++ -std=gnu++17 $(OPT) -fno-exceptions \
-  -nostdinc++ -isystem inc -I$(V3)/libsupc++ -D_GLIBCXX_SHARED=0 -w \
+  -nostdinc++ -isystem inc $(NEWLIB_INC) -I$(V3)/libsupc++ -w \
   -ffunction-sections -fdata-sections $(CCUOPTS)
 CFLAGS_ALL := --target=rl78 -x c $(OPT) -w -ffunction-sections -fdata-sections \
   $(CCUOPTS)

@@ -8,7 +8,8 @@
 # ours in SRCDIR/support. DEST becomes the directory that the driver puts
 # first on the include path of C++ (<sysroot>/include/c++/12), laid out as
 # libstdc++'s own installation: the standard headers, backward/, bits/,
-# debug/, ext/, tr1/, tr2/ and experimental/, libsupc++'s headers, and in
+# debug/, ext/, tr1/, tr2/, experimental/ and pstl/ (whose declarations
+# <algorithm> and <numeric> include in C++17), libsupc++'s headers, and in
 # bits/ the configuration headers that libstdc++'s configure would choose
 # for a newlib target (os/newlib, cpu/generic, the new-based allocator,
 # stdio-based I/O, the generic "C" locale, single-thread gthreads) and
@@ -21,8 +22,9 @@ if [ $# -ne 2 ]; then
   echo "usage: $0 SRCDIR DEST" >&2
   exit 2
 fi
-src=$1
-dest=$2
+src=$(cd "$1" && pwd)
+mkdir -p "$(dirname "$2")"
+dest=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 gcc=$src/gcc
 v3=$gcc/libstdc++-v3
 cfg=$v3/config
@@ -31,7 +33,7 @@ new=$dest.new
 rm -rf "$new"
 mkdir -p "$new/bits"
 cp -R "$v3/include/std/." "$v3/include/c_global/." "$new/"
-for d in backward bits debug ext tr1 tr2 experimental; do
+for d in backward bits debug ext tr1 tr2 experimental pstl; do
   cp -R "$v3/include/$d" "$new/"
 done
 rm -f "$new/bits/c++config"
