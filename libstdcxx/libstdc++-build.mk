@@ -37,7 +37,7 @@ V3 := srcdir/gcc/libstdc++-v3
 OPT := $(if $(filter -O%,$(CCUOPTS)),,-Os)
 NEWLIB_INC := -nostdlibinc -idirafter srcdir/../newlib/support/include \
   -idirafter srcdir/../newlib/libc/include
-CXXFLAGS_ALL := --target=rl78 -x c++ -std=gnu++17 $(OPT) -fno-exceptions \
+CXXFLAGS_ALL := --target=rl78 -x c++ -std=gnu++17 $(OPT) -fno-exceptions -frtti \
   -nostdinc++ -isystem inc $(NEWLIB_INC) -I$(V3)/libsupc++ -w \
   -ffunction-sections -fdata-sections $(CCUOPTS)
 CFLAGS_ALL := --target=rl78 -x c $(OPT) -w -ffunction-sections -fdata-sections \

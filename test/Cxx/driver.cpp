@@ -2,7 +2,7 @@
 // clang's, then the C library's; libstdc++ linked before the C library;
 // -nostdinc++, -nostdlibinc, -nostdinc, -nostdlib++, -nodefaultlibs and
 // -nostdlib respected. C++ exceptions are off by default and cannot be
-// turned on; RTTI is on unless -fno-rtti.
+// turned on; RTTI is off unless -frtti.
 // REQUIRES: clang
 // RUN: clang --driver-mode=g++ --target=rl78 -### %s -o %t.elf 2>&1 | FileCheck %s --check-prefixes=INC,LINK
 // INC:      "-cc1"
@@ -41,7 +41,7 @@
 // NOLIBS-NOT: -lstdc++
 // NOLIBS-NOT: "-lc"
 
-// Exceptions: off by default, as with -fno-exceptions; RTTI on by default.
+// Exceptions and RTTI: off by default, as with -fno-exceptions -fno-rtti.
 // RUN: clang --driver-mode=g++ --target=rl78 -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
 // RUN: clang --driver-mode=g++ --target=rl78 -fno-exceptions -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
 // RUN: clang --driver-mode=g++ --target=rl78 -fexceptions -fno-exceptions -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
@@ -49,9 +49,16 @@
 // DEFAULT:     "-cc1"
 // DEFAULT-NOT: "-fcxx-exceptions"
 // DEFAULT-NOT: "-fexceptions"
-// DEFAULT-NOT: "-fno-rtti"
-// RUN: clang --driver-mode=g++ --target=rl78 -fno-rtti -### -c %s 2>&1 | FileCheck %s --check-prefix=NORTTI
-// NORTTI: "-cc1" {{.*}}"-fno-rtti"
+// DEFAULT-SAME: "-fno-rtti"
+// DEFAULT-NOT: "-fcxx-exceptions"
+// DEFAULT-NOT: "-fexceptions"
+// RUN: clang --driver-mode=g++ --target=rl78 -frtti -### -c %s 2>&1 | FileCheck %s --check-prefix=RTTI
+// RUN: clang --driver-mode=g++ --target=rl78 -fno-rtti -frtti -### -c %s 2>&1 | FileCheck %s --check-prefix=RTTI
+// RTTI:     "-cc1"
+// RTTI-NOT: "-fno-rtti"
+// RUN: clang --driver-mode=g++ --target=rl78 -frtti -fno-rtti -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
+// RUN: not clang --driver-mode=g++ --target=rl78 -fsyntax-only -DCAST %s 2>&1 | FileCheck %s --check-prefix=CAST
+// CAST: error: use of dynamic_cast requires -frtti
 
 // Whatever turns exceptions on is an error, in C++ and in C.
 // RUN: not clang --driver-mode=g++ --target=rl78 -fexceptions -c %s -o /dev/null 2>&1 | FileCheck %s --check-prefix=EH -DOPT=-fexceptions
@@ -61,19 +68,21 @@
 // RUN: not clang --target=rl78 -fexceptions -x c -c %s -o /dev/null 2>&1 | FileCheck %s --check-prefix=EH -DOPT=-fexceptions
 // EH: error: unsupported option '[[OPT]]' for target 'rl78{{[^']*}}'
 
-// A compiled object: no exception tables, typeinfo for the polymorphic
-// class, a guarded static, a pure virtual function's vtable slot.
+// A compiled object: no exception tables, no typeinfo, a guarded static, a
+// pure virtual function's vtable slot; with -frtti the polymorphic class's
+// typeinfo.
 // RUN: clang --driver-mode=g++ --target=rl78 -Os -c %s -o %t.o
 // RUN: llvm-readelf -S -s %t.o | FileCheck %s --check-prefix=OBJ
 // OBJ-NOT: .eh_frame
 // OBJ-NOT: .gcc_except_table
-// OBJ-DAG: __ZTI5Shape
+// OBJ-NOT: __ZTI
 // OBJ-DAG: ___cxa_guard_acquire
 // OBJ-DAG: ___cxa_pure_virtual
 // OBJ-NOT: __gxx_personality
-// RUN: clang --driver-mode=g++ --target=rl78 -Os -fno-rtti -c %s -o %t-nortti.o
-// RUN: llvm-readelf -s %t-nortti.o | FileCheck %s --check-prefix=NORTTI-OBJ
-// NORTTI-OBJ-NOT: __ZTI
+// OBJ-NOT: __ZTI
+// RUN: clang --driver-mode=g++ --target=rl78 -Os -frtti -c %s -o %t-rtti.o
+// RUN: llvm-readelf -s %t-rtti.o | FileCheck %s --check-prefix=RTTI-OBJ
+// RTTI-OBJ: __ZTI5Shape
 
 struct Shape {
   virtual ~Shape();
@@ -85,4 +94,8 @@ int cached() {
   static int value = make();
   return value;
 }
+#ifdef CAST
+struct Square : Shape {};
+Square *cast(Shape *s) { return dynamic_cast<Square *>(s); }
+#endif
 int main() { return cached(); }

@@ -4,10 +4,10 @@
 // with non-type parameters, constexpr tables computed at compile time,
 // lambdas with captures passed to templates and as plain function pointers,
 // and RAII. Every configuration must print what the host's build prints;
-// with -fno-rtti too.
+// with RTTI (-frtti) too.
 // REQUIRES: clang
 // RUN: %run-c --host-reference %s | FileCheck %s
-// RUN: %run-c --host-reference --configs=RL78_S1:-Os,RL78_S3:-O2 --clang-arg=-fno-rtti --host-arg=-fno-rtti %s | FileCheck %s
+// RUN: %run-c --host-reference --configs=RL78_S1:-Os,RL78_S3:-O2 --clang-arg=-frtti %s | FileCheck %s
 // A few lines of the host's output, for orientation:
 // CHECK: shape square 16 9
 // CHECK: shape circle 12 13

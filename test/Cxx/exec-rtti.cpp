@@ -1,11 +1,11 @@
-// Run-time type information: dynamic_cast down, across and to void* in
+// Run-time type information, with -frtti: dynamic_cast down, across and to void* in
 // hierarchies with single, multiple and virtual inheritance, failing casts
 // giving null pointers; typeid of static types, of objects through base
 // references, of built-in, pointer and const types; type_info comparison,
 // before() and name(). Every configuration must print what the host's
 // build prints.
 // REQUIRES: clang
-// RUN: %run-c --host-reference %s | FileCheck %s
+// RUN: %run-c --host-reference --clang-arg=-frtti %s | FileCheck %s
 // CHECK: down 1 0 1 0
 // CHECK: cross 1 0
 // CHECK: void 1 1
