@@ -94,12 +94,20 @@ void RL78ToolChain::AddClangSystemIncludeArgs(const ArgList &DriverArgs,
   }
 }
 
-void RL78ToolChain::AddClangCXXStdlibIncludeArgs(
-    const ArgList &DriverArgs, ArgStringList &CC1Args) const {
+void RL78ToolChain::AddClangCXXStdlibIncludeArgs(const ArgList &DriverArgs,
+                                                 ArgStringList &CC1Args) const {
   if (DriverArgs.hasArg(options::OPT_nostdinc, options::OPT_nostdlibinc,
                         options::OPT_nostdincxx))
     return;
-  // libstdc++ of GCC 12, the C++ library of the sysroot (set-up builds it).
+  // libstdc++ of GCC 12, the C++ library of the sysroot (set-up builds it),
+  // is the only one there is.
+  if (GetCXXStdlibType(DriverArgs) != ToolChain::CST_Libstdcxx) {
+    const Arg *A = DriverArgs.getLastArg(options::OPT_stdlib_EQ);
+    getDriver().Diag(diag::err_drv_unsupported_opt_for_target)
+        << (A ? A->getAsString(DriverArgs) : "-stdlib=libc++")
+        << getTriple().str();
+    return;
+  }
   SmallString<128> Dir(computeSysRoot());
   llvm::sys::path::append(Dir, "include", "c++", "12");
   addSystemInclude(DriverArgs, CC1Args, Dir.str());

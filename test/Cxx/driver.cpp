@@ -25,6 +25,11 @@
 // RUN: clang --driver-mode=g++ --target=rl78 -nostdinc -### -c %s 2>&1 | FileCheck %s --check-prefix=NOSTDLIBINC
 // NOSTDLIBINC-NOT: lib/rl78/include
 
+// libstdc++ is the only C++ library.
+// RUN: clang --driver-mode=g++ --target=rl78 -stdlib=libstdc++ -### -c %s 2>&1 | FileCheck %s --check-prefix=INC
+// RUN: not clang --driver-mode=g++ --target=rl78 -stdlib=libc++ -c %s -o /dev/null 2>&1 | FileCheck %s --check-prefix=LIBCXX
+// LIBCXX: error: unsupported option '-stdlib=libc++' for target 'rl78{{[^']*}}'
+
 // C compiles and links see nothing of C++.
 // RUN: clang --target=rl78 -### %s -o %t.elf 2>&1 | FileCheck %s --check-prefix=CLINK
 // RUN: clang --target=rl78 -### -x c %s -o %t.elf 2>&1 | FileCheck %s --check-prefix=CLINK
