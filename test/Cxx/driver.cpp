@@ -46,7 +46,7 @@
 // NOLIBS-NOT: -lstdc++
 // NOLIBS-NOT: "-lc"
 
-// Exceptions and RTTI: off by default, as with -fno-exceptions -fno-rtti.
+// Exceptions and RTTI are off by default, as with -fno-exceptions -fno-rtti.
 // RUN: clang --driver-mode=g++ --target=rl78 -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
 // RUN: clang --driver-mode=g++ --target=rl78 -fno-exceptions -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
 // RUN: clang --driver-mode=g++ --target=rl78 -fexceptions -fno-exceptions -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
@@ -57,10 +57,10 @@
 // DEFAULT-SAME: "-fno-rtti"
 // DEFAULT-NOT: "-fcxx-exceptions"
 // DEFAULT-NOT: "-fexceptions"
-// RUN: clang --driver-mode=g++ --target=rl78 -frtti -### -c %s 2>&1 | FileCheck %s --check-prefix=RTTI
-// RUN: clang --driver-mode=g++ --target=rl78 -fno-rtti -frtti -### -c %s 2>&1 | FileCheck %s --check-prefix=RTTI
-// RTTI:     "-cc1"
-// RTTI-NOT: "-fno-rtti"
+// RUN: clang --driver-mode=g++ --target=rl78 -frtti -### -c %s 2>&1 | FileCheck %s --check-prefix=FRTTI
+// RUN: clang --driver-mode=g++ --target=rl78 -fno-rtti -frtti -### -c %s 2>&1 | FileCheck %s --check-prefix=FRTTI
+// FRTTI:     "-cc1"
+// FRTTI-NOT: "-fno-rtti"
 // RUN: clang --driver-mode=g++ --target=rl78 -frtti -fno-rtti -### -c %s 2>&1 | FileCheck %s --check-prefix=DEFAULT
 // RUN: not clang --driver-mode=g++ --target=rl78 -fsyntax-only -DCAST %s 2>&1 | FileCheck %s --check-prefix=CAST
 // CAST: error: use of dynamic_cast requires -frtti
