@@ -1,5 +1,5 @@
-// std::sort of 32 int16_t. The result is the exit status (scripts/bench-cxx-
-// size.py).
+// std::sort of 32 int16_t. The result is the exit status
+// (scripts/bench-cxx-size.py).
 #include <algorithm>
 #include <cstdint>
 static volatile int16_t input[32] = {5, -3, 99, 12, 7, 0, -100, 42, 8, 1, 2, 3, 77, -6, 15, 31, 5, 9, 11, -2, 64, 4, 13, 28, 19, -50, 6, 21, 17, 3, 10, 1};

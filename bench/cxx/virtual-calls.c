@@ -1,6 +1,6 @@
 // Two shapes with area and perimeter through tables of function pointers:
-// virtual-calls.cpp in C. The result is the exit status (scripts/bench-cxx-
-// size.py).
+// virtual-calls.cpp in C. The result is the exit status
+// (scripts/bench-cxx-size.py).
 struct Shape;
 struct ShapeOps {
   int (*area)(const struct Shape *);
