@@ -50,6 +50,7 @@ cp "$cfg/os/newlib/os_defines.h" "$cfg/os/newlib/ctype_base.h" \
   "$cfg/cpu/generic/cxxabi_tweaks.h" \
   "$cfg/locale/generic/messages_members.h" \
   "$cfg/locale/generic/time_members.h" "$new/bits/"
+cp "$cfg/cpu/generic/opt/bits/opt_random.h" "$new/bits/"
 cp "$cfg/allocator/new_allocator_base.h" "$new/bits/c++allocator.h"
 cp "$cfg/io/c_io_stdio.h" "$new/bits/c++io.h"
 cp "$cfg/io/basic_file_stdio.h" "$new/bits/basic_file.h"
