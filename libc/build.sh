@@ -72,7 +72,17 @@ cp -R "$here/include/." "$out/.include.new/"
 # The device start-up's header lives in the same directory (runtime/build.sh
 # puts it there too, for a build without the C library).
 cp "$repo/startup/rl78-device.h" "$out/.include.new/"
-replace_dir "$out/.include.new" "$out/include"
+# The C++ headers (include/c++, libstdcxx/build.sh) stay.
+if [ -d "$out/include" ] &&
+  diff -r -q -x c++ "$out/.include.new" "$out/include" >/dev/null 2>&1; then
+  rm -rf "$out/.include.new"
+else
+  if [ -d "$out/include/c++" ]; then
+    mv "$out/include/c++" "$out/.include.new/c++"
+  fi
+  rm -rf "$out/include"
+  mv "$out/.include.new" "$out/include"
+fi
 
 # --- The archives ----------------------------------------------------------------
 # What every archive depends on: the tools by content (also ccache's key for

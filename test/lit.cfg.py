@@ -9,7 +9,7 @@ from lit.llvm.subst import ToolSubst
 
 config.name = "RL78"
 config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
-config.suffixes = [".ll", ".s", ".test", ".yaml", ".mir", ".c"]
+config.suffixes = [".ll", ".s", ".test", ".yaml", ".mir", ".c", ".cpp"]
 config.excludes = ["Inputs", "lit.cfg.py", "lit.site.cfg.py"]
 config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.rl78_build_dir, "test-output")

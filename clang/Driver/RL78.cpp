@@ -94,6 +94,45 @@ void RL78ToolChain::AddClangSystemIncludeArgs(const ArgList &DriverArgs,
   }
 }
 
+void RL78ToolChain::AddClangCXXStdlibIncludeArgs(const ArgList &DriverArgs,
+                                                 ArgStringList &CC1Args) const {
+  if (DriverArgs.hasArg(options::OPT_nostdinc, options::OPT_nostdlibinc,
+                        options::OPT_nostdincxx))
+    return;
+  // libstdc++ of GCC 12, the C++ library of the sysroot (set-up builds it),
+  // is the only one there is.
+  if (GetCXXStdlibType(DriverArgs) != ToolChain::CST_Libstdcxx) {
+    const Arg *A = DriverArgs.getLastArg(options::OPT_stdlib_EQ);
+    getDriver().Diag(diag::err_drv_unsupported_opt_for_target)
+        << (A ? A->getAsString(DriverArgs) : "-stdlib=libc++")
+        << getTriple().str();
+    return;
+  }
+  SmallString<128> Dir(computeSysRoot());
+  llvm::sys::path::append(Dir, "include", "c++", "12");
+  addSystemInclude(DriverArgs, CC1Args, Dir.str());
+}
+
+// C++ exceptions are not supported: the library has neither an unwinder nor
+// a personality routine. Whatever would enable them (-fexceptions,
+// -fcxx-exceptions, unless a later -fno- form turns them off again) is an
+// error; without them C++ code is compiled as with -fno-exceptions.
+static void checkNoExceptions(const ToolChain &TC, const ArgList &Args) {
+  const Arg *EH =
+      Args.getLastArg(options::OPT_fexceptions, options::OPT_fno_exceptions);
+  const Arg *CXXEH = Args.getLastArg(
+      options::OPT_fcxx_exceptions, options::OPT_fno_cxx_exceptions,
+      options::OPT_fexceptions, options::OPT_fno_exceptions);
+  for (const Arg *A : {EH, CXXEH}) {
+    if (!A || A->getOption().matches(options::OPT_fno_exceptions) ||
+        A->getOption().matches(options::OPT_fno_cxx_exceptions))
+      continue;
+    TC.getDriver().Diag(diag::err_drv_unsupported_opt_for_target)
+        << A->getAsString(Args) << TC.getTriple().str();
+    return;
+  }
+}
+
 // Device layouts. -mflash-size selects the device start-up code
 // (crt0-device.o and libdevice.a) and the memory layout rl78-device.ld,
 // whose numbers the linker receives as symbols (--defsym), so that one
@@ -182,6 +221,7 @@ void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
                                           ArgStringList &CC1Args,
                                           Action::OffloadKind) const {
   CC1Args.push_back("-nostdsysteminc");
+  checkNoExceptions(*this, DriverArgs);
   // The device layout options are for the link; compiling takes them
   // silently, so that one set of flags serves both.
   for (const LayoutOption &O : DeviceLayoutOptions)
@@ -240,6 +280,10 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
   if (!Args.hasArg(options::OPT_nostdlib, options::OPT_nodefaultlibs,
                    options::OPT_r)) {
     CmdArgs.push_back("--start-group");
+    // clang++ links libstdc++ (libsupc++ is part of it) before the C
+    // library it needs.
+    if (TC.ShouldLinkCXXStdlib(Args))
+      TC.AddCXXStdlibLibArgs(Args, CmdArgs);
     CmdArgs.push_back(Args.MakeArgString(TC.getCompilerRT(Args, "builtins")));
     // The C library: newlib, or newlib-nano with -mnano (as GNU toolchains
     // pick it with --specs=nano.specs), each holding libm too (libm.a is an

@@ -28,6 +28,8 @@ namespace toolchains {
 ///   <sysroot>/<core>/libhostio.a   putchar and exit of the simulator
 ///   <sysroot>/rl78-sim.ld          the default linker script
 ///   <sysroot>/include              headers, searched after clang's own
+///   <sysroot>/include/c++/12       libstdc++'s headers, searched first in C++
+///   <sysroot>/<core>/libstdc++.a   libstdc++, linked by clang++
 class LLVM_LIBRARY_VISIBILITY RL78ToolChain : public ToolChain {
 public:
   RL78ToolChain(const Driver &D, const llvm::Triple &Triple,
@@ -67,6 +69,9 @@ public:
   void
   AddClangSystemIncludeArgs(const llvm::opt::ArgList &DriverArgs,
                             llvm::opt::ArgStringList &CC1Args) const override;
+  void AddClangCXXStdlibIncludeArgs(
+      const llvm::opt::ArgList &DriverArgs,
+      llvm::opt::ArgStringList &CC1Args) const override;
   void
   addClangTargetOptions(const llvm::opt::ArgList &DriverArgs,
                         llvm::opt::ArgStringList &CC1Args,
