@@ -83,4 +83,9 @@ SECTIONS
     __sbss_end = .;
   } > SADDR
   __sbss_size = __sbss_end - __sbss_start;
+
+  /* Near calls and function pointers, and so the entry stubs of far-model
+     functions, reach .text through 16-bit addresses. */
+  ASSERT(ADDR(.text) + SIZEOF(.text) <= 0x10000,
+         "near code (.text) does not fit below 0x10000: compile the code with -mfar-code")
 }
