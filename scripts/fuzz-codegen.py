@@ -1132,7 +1132,8 @@ def banked_handler(p, main_arg):
 
 def far_ir(ir, index):
     """--far-code: a padding function before each function of the program,
-    together about 0x28000 bytes (each at most 0xC000), kept by llvm.used,
+    together about 0x28000 bytes (each at most 0xC000), kept by
+    llvm.compiler.used (llvm.used would give each a section of its own),
     so that the code compiled for the far code model spreads beyond 0x10000
     and 0x20000."""
     rng = random.Random("far-code/%d" % index)
@@ -1148,7 +1149,7 @@ def far_ir(ir, index):
                     (rng.randrange(each // 2, each + 1) & ~1),
                     "  ret void", "}", ""]
         out.append(line)
-    out.append("@llvm.used = appending global [%d x ptr] [%s], "
+    out.append("@llvm.compiler.used = appending global [%d x ptr] [%s], "
                "section \"llvm.metadata\"" % (
                    len(pads), ", ".join("ptr " + p for p in pads)))
     return "\n".join(out) + "\n"

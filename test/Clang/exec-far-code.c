@@ -6,7 +6,8 @@
 // and in RAM) and in structures, compared with each other and passed through
 // variadic arguments, switches through jump tables, callbacks from the C
 // library (qsort, bsearch, atexit), runtime-library arithmetic, a constructor,
-// a weak function and a break handler reached through the vector table. The
+// a weak function, longjmp and a break handler reached through the vector
+// table. The
 // results must match the host's build of the same file.
 // REQUIRES: clang
 // RUN: rm -rf %t && mkdir -p %t
@@ -62,11 +63,13 @@
 // CHECK-NEXT: snprintf [x=42 y=-7 high]
 // CHECK-NEXT: ctor 77
 // CHECK-NEXT: weak 31
+// CHECK-NEXT: longjmp 47
 // CHECK-NEXT: handler 3018
 // CHECK-NEXT: done
 // CHECK-NEXT: atexit 5
 
 #include "Inputs/print.h"
+#include <setjmp.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -209,6 +212,19 @@ static const struct op ops[3] = {{"low", low_step, low_note, 7},
 static const step_fn flash_table[3] = {low_step, mid_step, high_step};
 static step_fn ram_table[3];
 
+// longjmp from above 0x20000 back into a function above 0x10000.
+static jmp_buf jump_buffer;
+HIGH static void high_jump(int v) { longjmp(jump_buffer, v); }
+MID static int mid_try(int v) {
+  volatile int r = 0;
+  int got = setjmp(jump_buffer);
+  if (got)
+    return got + r;
+  r = 5;
+  high_jump(v);
+  return -1;
+}
+
 // What the break handler does: calls in all three bands.
 static volatile int handled;
 HIGH static void handler_work(void) {
@@ -331,6 +347,10 @@ int main(void) {
 
   put_str("weak");
   sp_d(weak_value(1));
+  nl();
+
+  put_str("longjmp");
+  sp_d(mid_try(42));
   nl();
 
   do_brk();
