@@ -993,7 +993,7 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
         DAG.getMachineFunction().getFunction(),
         "label addresses are not available with far code (-mfar-code)",
         SDLoc(Op).getDebugLoc()));
-    return SDValue();
+    return Op;
   case ISD::ConstantPool:
     return LowerConstantPool(Op, DAG);
   case ISD::ExternalSymbol:
