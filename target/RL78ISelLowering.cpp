@@ -22,7 +22,6 @@
 #include "llvm/CodeGen/MachineJumpTableInfo.h"
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/CodeGen/SelectionDAG.h"
-#include "llvm/IR/DiagnosticInfo.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/MC/MCExpr.h"
@@ -79,7 +78,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   // Far code may lie anywhere in flash: its jump tables hold 20-bit case
   // addresses (LowerBR_JT).
   if (STI.isFarCode())
-    setOperationAction({ISD::BR_JT, ISD::BRIND}, MVT::Other, Custom);
+    setOperationAction(ISD::BR_JT, MVT::Other, Custom);
 
   setOperationAction({ISD::MULHU, ISD::MULHS}, {MVT::i8, MVT::i16}, Expand);
   setOperationAction(ISD::SMUL_LOHI, MVT::i8, Expand);
@@ -986,14 +985,6 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
     return LowerJumpTable(Op, DAG);
   case ISD::BR_JT:
     return LowerBR_JT(Op, DAG);
-  case ISD::BRIND:
-    // A label of far code has a 20-bit address, which the 16-bit pointers
-    // of label addresses cannot hold.
-    DAG.getContext()->diagnose(DiagnosticInfoUnsupported(
-        DAG.getMachineFunction().getFunction(),
-        "label addresses are not available with far code (-mfar-code)",
-        SDLoc(Op).getDebugLoc()));
-    return Op;
   case ISD::ConstantPool:
     return LowerConstantPool(Op, DAG);
   case ISD::ExternalSymbol:
