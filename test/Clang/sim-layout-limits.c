@@ -12,7 +12,7 @@
 // TEXT: error: near code (.text) does not fit below 0x10000: compile the code with -mfar-code
 
 #ifdef BIG_RODATA
-const char table[0x7F00] = {1};
+const char table[0x7F02] = {1};
 #else
 const char table[0x7000] = {1};
 #endif

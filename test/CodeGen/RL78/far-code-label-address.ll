@@ -5,6 +5,7 @@
 ; RUN: llc -mtriple=rl78 < %s | FileCheck %s --check-prefix=NEAR
 
 ; CHECK: error: <unknown>:0:0: in function goto_ptr void (i16): label addresses are not available with far code (-mfar-code)
+; CHECK-NOT: error
 ; NEAR-LABEL: _goto_ptr:
 ; NEAR: br ax
 
