@@ -14,6 +14,7 @@
 #include "RL78.h"
 #include "RL78TargetMachine.h"
 #include "llvm/IR/Function.h"
+#include "llvm/IR/InstrTypes.h"
 
 using namespace llvm;
 
@@ -61,7 +62,13 @@ bool RL78::isFarCodeFunction(const Function &F, const TargetMachine &TM) {
 bool RL78::hasFarEntryStub(const Function &F, const TargetMachine &TM) {
   if (F.isDeclaration() || !isFarCodeFunction(F, TM))
     return false;
-  return !F.hasLocalLinkage() || F.hasAddressTaken() ||
-         F.hasFnAttribute("callt") || F.hasFnAttribute("interrupt") ||
-         F.hasFnAttribute("brk_interrupt");
+  if (!F.hasLocalLinkage() || F.hasAddressTaken() ||
+      F.hasFnAttribute("callt") || F.hasFnAttribute("interrupt") ||
+      F.hasFnAttribute("brk_interrupt"))
+    return true;
+  // A near function of the module calls it with CALL !addr16.
+  return any_of(F.users(), [&](const User *U) {
+    const auto *Call = dyn_cast<CallBase>(U);
+    return Call && !isFarCodeFunction(*Call->getFunction(), TM);
+  });
 }
