@@ -81,9 +81,9 @@ void RL78AsmPrinter::emitInstruction(const MachineInstr *MI) {
   // A far jump-table branch: RET pops the pushed 20-bit address into PC.
   if (MI->getOpcode() == RL78::BR_far) {
     for (unsigned Op : {1, 0})
-      EmitToStreamer(*OutStreamer,
-                     MCInstBuilder(RL78::PUSH_rp)
-                         .addReg(MI->getOperand(Op).getReg()));
+      EmitToStreamer(
+          *OutStreamer,
+          MCInstBuilder(RL78::PUSH_rp).addReg(MI->getOperand(Op).getReg()));
     EmitToStreamer(*OutStreamer, MCInstBuilder(RL78::RET));
     return;
   }
@@ -135,8 +135,7 @@ void RL78AsmPrinter::SetupMachineFunction(MachineFunction &MF) {
       getFarBodySymbol(*this, MF.getFunction());
 }
 
-void RL78AsmPrinter::emitLinkage(const GlobalValue *GV,
-                                 MCSymbol *GVSym) const {
+void RL78AsmPrinter::emitLinkage(const GlobalValue *GV, MCSymbol *GVSym) const {
   // The body of a function with an entry stub stays local; the stub carries
   // the function's linkage.
   if (EntryStubSym && GVSym == CurrentFnSym)
@@ -166,10 +165,9 @@ void RL78AsmPrinter::emitFunctionEntryLabel() {
     OutStreamer->emitSymbolAttribute(EntryStubSym, MCSA_ELF_TypeFunction);
     emitVectorLabel();
     OutStreamer->emitLabel(EntryStubSym);
-    EmitToStreamer(*OutStreamer,
-                   MCInstBuilder(RL78::BR_addr20)
-                       .addExpr(MCSymbolRefExpr::create(CurrentFnSym,
-                                                        OutContext)));
+    EmitToStreamer(*OutStreamer, MCInstBuilder(RL78::BR_addr20)
+                                     .addExpr(MCSymbolRefExpr::create(
+                                         CurrentFnSym, OutContext)));
     OutStreamer->emitELFSize(EntryStubSym,
                              MCConstantExpr::create(4, OutContext));
     OutStreamer->switchSection(MF->getSection());

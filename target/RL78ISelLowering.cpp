@@ -1312,12 +1312,12 @@ SDValue RL78TargetLowering::LowerBR_JT(SDValue Op, SelectionDAG &DAG) const {
   SDValue Entry = DAG.getNode(ISD::ADD, DL, PtrVT, Table, Index);
   MachinePointerInfo Info = MachinePointerInfo::getJumpTable(MF);
   SDValue Lo = DAG.getLoad(MVT::i16, DL, Op.getOperand(0), Entry, Info);
-  SDValue Hi = DAG.getLoad(
-      MVT::i16, DL, Op.getOperand(0),
-      DAG.getMemBasePlusOffset(Entry, TypeSize::Fixed(2), DL),
-      Info.getWithOffset(2));
-  SDValue Chain = DAG.getNode(ISD::TokenFactor, DL, MVT::Other,
-                              Lo.getValue(1), Hi.getValue(1));
+  SDValue Hi =
+      DAG.getLoad(MVT::i16, DL, Op.getOperand(0),
+                  DAG.getMemBasePlusOffset(Entry, TypeSize::Fixed(2), DL),
+                  Info.getWithOffset(2));
+  SDValue Chain = DAG.getNode(ISD::TokenFactor, DL, MVT::Other, Lo.getValue(1),
+                              Hi.getValue(1));
   return DAG.getNode(RL78ISD::BRFAR, DL, MVT::Other, Chain, Lo, Hi);
 }
 

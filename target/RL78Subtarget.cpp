@@ -53,10 +53,9 @@ RL78Subtarget::RL78Subtarget(const Triple &TT, const std::string &CPU,
       FrameLowering(*this) {}
 
 bool RL78::isFarCodeFunction(const Function &F, const TargetMachine &TM) {
-  return F.getAddressSpace() == 0 &&
-         static_cast<const RL78TargetMachine &>(TM)
-             .getSubtargetImpl(F)
-             ->isFarCode();
+  return F.getAddressSpace() == 0 && static_cast<const RL78TargetMachine &>(TM)
+                                         .getSubtargetImpl(F)
+                                         ->isFarCode();
 }
 
 bool RL78::hasFarEntryStub(const Function &F, const TargetMachine &TM) {
