@@ -258,6 +258,32 @@ void RL78::relocateNonAlloc(InputSection &sec, uint8_t *buf, uint8_t *bufEnd,
   withSection(sec, buf, bufEnd, apply);
 }
 
+// Whether a relocation refers to code: a function symbol, or a place in an
+// executable input section. (Symbols that the linker script defines are
+// left out: an empty output section takes the flags of the one before it.)
+static bool refersToCode(const Relocation &rel) {
+  if (!rel.sym)
+    return false;
+  if (rel.sym->isFunc())
+    return true;
+  auto *d = dyn_cast<Defined>(rel.sym);
+  auto *isec = d ? dyn_cast_or_null<InputSectionBase>(d->section) : nullptr;
+  return isec && (isec->flags & SHF_EXECINSTR);
+}
+
+// A 16-bit code address beyond 64 KiB: the target of a near call or branch.
+static void reportNearCodeRange(uint8_t *loc, const Relocation &rel,
+                                uint64_t v) {
+  std::string hint;
+  if (!rel.sym->isSection())
+    hint = "; references " + toString(*rel.sym);
+  errorOrWarn(getErrorLocation(loc) + "relocation " + toString(rel.type) +
+              " out of range: " + Twine(int64_t(v)) + " is not in [0, " +
+              Twine(0xFFFF) + "]" + hint +
+              "\n>>> near calls and function pointers reach only the first "
+              "64 KiB: compile the code with -mfar-code");
+}
+
 uint64_t RL78::checkAndPop(uint8_t *loc, const Relocation &rel, unsigned bits,
                            bool isSigned, uint64_t c) const {
   RelocStack &stack = *current.stack;
@@ -273,7 +299,10 @@ uint64_t RL78::checkAndPop(uint8_t *loc, const Relocation &rel, unsigned bits,
         reportRangeError(loc, rel, Twine(int64_t(d)), minIntN(bits),
                          maxIntN(bits));
     } else if (bits < 64 && (d >> bits) != 0) {
-      reportRangeError(loc, rel, Twine(int64_t(d)), 0, maxUIntN(bits));
+      if (bits == 16 && refersToCode(rel))
+        reportNearCodeRange(loc, rel, d);
+      else
+        reportRangeError(loc, rel, Twine(int64_t(d)), 0, maxUIntN(bits));
     }
   }
   stack.pop_back();

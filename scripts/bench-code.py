@@ -4,7 +4,8 @@ programs, run on rl78-sim.
 
   bench-code.py [--opt=-Os,-O2] [--mcpu=RL78_S3] [--programs=NAME,...]
                 [--llc=LLC] [--compare=OTHER_LLC] [--json=FILE]
-                [--baseline=FILE] [--functions] [-j N]
+                [--baseline=FILE] [--functions] [--llc-arg=ARG]...
+                [--compare-llc-arg=ARG]... [-j N]
   bench-code.py --regenerate
 
 The corpus is bench/*.ll of the checkout: checksums, sorting, string
@@ -25,7 +26,10 @@ makes the script exit with status 1.
 
 --compare=OTHER_LLC measures a second llc (for example one built with a pass
 switched off) on the same programs and prints the differences;
---json=FILE saves the results and --baseline=FILE compares against results
+--llc-arg=ARG passes ARG to the measured llc and --compare-llc-arg=ARG to
+the other one (both repeatable): --compare=build/bin/llc
+--compare-llc-arg=-mattr=+far-code measures the far code model against the
+near one; --json=FILE saves the results and --baseline=FILE compares against results
 saved earlier. --functions adds the size of every function and counts
 instruction sequences that a careful assembly programmer would not write
 (a register copied straight back, a skip over a long branch that a short
@@ -258,12 +262,13 @@ def print_patterns(results):
                                                       name, ex))
 
 
-def measure(name, opt, cpu, tools, work, want_functions):
+def measure(name, opt, cpu, tools, work, want_functions, llc_args=()):
     """Compiles, links and runs one program; returns a result record."""
     keep = os.path.join(work, "%s%s.%s" % (name, opt, cpu))
     r = subprocess.run(
         [sys.executable, RUN_IR, opt, "-mcpu=" + cpu, "--tools=" + tools,
          "--keep=" + keep, "--sim-arg=--cycles"] +
+        ["--llc-arg=" + a for a in llc_args] +
         (["--runtime=" + RUNTIME] if RUNTIME else []) +
         [os.path.join(CORPUS, name + ".ll")],
         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -286,7 +291,7 @@ def measure(name, opt, cpu, tools, work, want_functions):
     return res
 
 
-def run_all(names, opts, cpus, llc, jobs, want_functions):
+def run_all(names, opts, cpus, llc, jobs, want_functions, llc_args=()):
     work = tempfile.mkdtemp(prefix="bench-code.")
     try:
         tools = tools_dir(llc, work)
@@ -294,7 +299,7 @@ def run_all(names, opts, cpus, llc, jobs, want_functions):
         with concurrent.futures.ThreadPoolExecutor(jobs) as ex:
             results = list(ex.map(
                 lambda a: measure(a[0], a[1], a[2], tools, work,
-                                  want_functions), jobs_list))
+                                  want_functions, llc_args), jobs_list))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return results
@@ -442,6 +447,11 @@ def main():
                    "runtime library of each core (default: run-ir's)")
     p.add_argument("-j", type=int, default=2, help="parallel runs "
                    "(default: %(default)s)")
+    p.add_argument("--llc-arg", action="append", default=[], metavar="ARG",
+                   help="pass ARG to the measured llc (repeatable)")
+    p.add_argument("--compare-llc-arg", action="append", default=[],
+                   metavar="ARG",
+                   help="pass ARG to the llc of --compare (repeatable)")
     p.add_argument("--regenerate", action="store_true",
                    help="rewrite bench/*.ll and bench/*.expected from "
                    "bench/*.c (needs clang, opt-16 and gcc)")
@@ -454,11 +464,12 @@ def main():
     names = programs(args.programs)
     opts, cpus = args.opt.split(","), args.mcpu.split(",")
     configs = [(o, c) for o in opts for c in cpus]
-    results = run_all(names, opts, cpus, args.llc, args.j, args.functions)
+    results = run_all(names, opts, cpus, args.llc, args.j, args.functions,
+                      args.llc_arg)
     other, label = None, None
     if args.compare:
         other = run_all(names, opts, cpus, args.compare, args.j,
-                        args.functions)
+                        args.functions, args.compare_llc_arg)
         label = "other"
     elif args.baseline:
         with open(args.baseline) as f:

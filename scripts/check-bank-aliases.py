@@ -31,8 +31,11 @@ import sys
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # 0xffef8-0xffeff as a short direct address (also with a bit number) or as
-# !addr16; immediates (#...) and branch targets ($...) are not accesses.
-ALIAS = re.compile(r"(?<![#$\w])(?<!\$!)(?:0xffef[89a-f]|!0xfef[89a-f])(?![0-9a-fx])")
+# !addr16; immediates (#...), branch targets ($...) and 20-bit code
+# addresses (!!..., which far code reaches at 0x0fef8-0x0feff) are not
+# accesses.
+ALIAS = re.compile(
+    r"(?<![#$\w])(?<!\$!)(?:0xffef[89a-f]|(?<!!)!0xfef[89a-f])(?![0-9a-fx])")
 SYMBOL = re.compile(r"^([0-9a-f]+) <(.+)>:$")
 INSN = re.compile(r"^\s*([0-9a-f]+):\s+((?:[0-9a-f]{2} )+)\s*(.*)$")
 MEMBER = re.compile(r"^.*?(\([^()]*\))?:\s+file format ")

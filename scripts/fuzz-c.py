@@ -55,7 +55,7 @@ arguments, so the order of evaluation never matters.
 
   fuzz-c.py [--seed N] [--count N] [--opt -O0,-O2,-Os] [--mcpu LIST]
             [--configs all|rotate] [--features LIST] [-j N] [--keep DIR]
-            [--timeout S] [--tools DIR]
+            [--timeout S] [--tools DIR] [--banked] [--far-code]
   fuzz-c.py --print INDEX [--seed N] [--features LIST]
   fuzz-c.py --check-host [--seed N] [--count N] [--features LIST] [-j N]
 
@@ -67,6 +67,11 @@ locals and pointers), saddr (globals in the short direct area) and callt
 "-NAME" leaves one out of it, "none" starts from nothing. The programs
 reach the extensions through macros (FAR, SADDR, CALLT) that are empty for
 other targets. The same seed, index and --features give the same program.
+
+--far-code compiles the programs for the far code model (-mfar-code) and
+puts padding functions of random sizes (`.space` in their bodies) between
+the program's functions, so that its code spreads over the first 64 KiB and
+beyond 0x10000 and 0x20000 and its calls cross those boundaries.
 
 --configs rotate runs program i only at the (i mod N)th of the N
 combinations of --opt and --mcpu (--opt major), so that a campaign costs one
@@ -1750,6 +1755,26 @@ def banked_text(text, index):
         "    return bank_status;\n}\n" % bank)
 
 
+def far_text(text, index):
+    """--far-code: a padding function before each function of the program,
+    together about 0x28000 bytes (each at most 0xC000), so that the code of
+    a program compiled with -mfar-code spreads beyond 0x10000 and 0x20000."""
+    rng = random.Random("far-code/%d" % index)
+    lines = text.split("\n")
+    starts = [i for i in range(len(lines) - 1)
+              if lines[i + 1] == "{" and "(" in lines[i] and
+              re.match(r"(static |int main\b)", lines[i])]
+    each = min(0xC000, 0x28000 // max(1, len(starts)))
+    out = []
+    for i, line in enumerate(lines):
+        if i in starts:
+            out += ["__attribute__((used)) static void fuzz_pad%d(void)" % i,
+                    "{", "    __asm__ volatile(\".space %d\");" %
+                    (rng.randrange(each // 2, each + 1) & ~1), "}", ""]
+        out.append(line)
+    return "\n".join(out)
+
+
 def first_line(err):
     """The message that names a tool's failure, with the numbers of
     SelectionDAG nodes, IR value names and file names that differ from one
@@ -1774,6 +1799,8 @@ def run_one(args, index, opt, cpu):
     text, expected, _ = make_program(args.seed, index)
     if args.banked:
         text = banked_text(text, index)
+    if args.far_code:
+        text = far_text(text, index)
     work = tempfile.mkdtemp(prefix="fuzz-c.")
     try:
         src = os.path.join(work, "prog.c")
@@ -1783,8 +1810,8 @@ def run_one(args, index, opt, cpu):
         # (-w and -fno-crash-diagnostics only quieten clang: no warnings, no
         # reproducer files in /tmp when it crashes.)
         cc = [os.path.join(args.tools, "clang"), "--target=rl78",
-              "-mcpu=" + cpu, opt, "-w", "-fno-crash-diagnostics", src,
-              "-o", elf]
+              "-mcpu=" + cpu, opt, "-w", "-fno-crash-diagnostics"] + (
+                  ["-mfar-code"] if args.far_code else []) + [src, "-o", elf]
         sim = [os.path.join(args.tools, "rl78-sim"), "-mcpu=" + cpu,
                "--max-steps=%d" % MAX_STEPS, elf]
         out, status = "", None
@@ -2044,6 +2071,10 @@ def main():
                    "selects register bank 1, 2 or 3, and require the linked "
                    "program to have no access to a bank 0 register through "
                    "its short direct address (not on RL78_S1)")
+    p.add_argument("--far-code", action="store_true",
+                   help="compile for the far code model and spread the "
+                   "program's functions beyond 0x10000 and 0x20000 with "
+                   "padding between them")
     p.add_argument("--progress", action="store_true",
                    help="report progress on standard error")
     # "--opt -O2" as well as "--opt=-O2": values that start with "-".
@@ -2077,6 +2108,8 @@ def main():
         text, expected, _ = make_program(args.seed, args.print)
         if args.banked:
             text = banked_text(text, args.print)
+        if args.far_code:
+            text = far_text(text, args.print)
         sys.stdout.write(text)
         sys.stdout.write("/* Expected output:\n%s*/\n" % expected)
         return 0

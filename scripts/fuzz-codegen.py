@@ -31,7 +31,7 @@ simulator's or runtime's).
   fuzz-codegen.py [--seed N] [--count N] [--opt -O0,-O2] [--mcpu RL78_S3]
                   [--configs all|rotate] [--types i8,i16,i32,i64]
                   [--features LIST] [--llc-arg ARG]... [--keep DIR] [-j N]
-                  [--check-asm]
+                  [--check-asm] [--banked] [--far-code]
   fuzz-codegen.py --check-ir [--seed N] [--count N]
   fuzz-codegen.py --reduce INDEX [--seed N] [--opt -O2] [--mcpu RL78_S1]
 
@@ -46,6 +46,11 @@ give the same program.
 combinations of --opt and --mcpu (--opt major), so that a campaign costs one
 run per program and still covers every combination evenly; all (the
 default) runs every program at every combination.
+
+--far-code compiles for the far code model (llc -mattr=+far-code) and puts
+padding functions of random sizes (`.space` in their bodies) before the
+program's functions, so that its code spreads beyond 0x10000 and 0x20000
+and its calls cross those boundaries.
 
 --llc-arg ARG (repeatable) passes ARG to llc, e.g.
 --llc-arg=-verify-machineinstrs: a program that the machine verifier
@@ -1125,6 +1130,31 @@ def banked_handler(p, main_arg):
     return lines
 
 
+def far_ir(ir, index):
+    """--far-code: a padding function before each function of the program,
+    together about 0x28000 bytes (each at most 0xC000), kept by
+    llvm.compiler.used (llvm.used would give each a section of its own),
+    so that the code compiled for the far code model spreads beyond 0x10000
+    and 0x20000."""
+    rng = random.Random("far-code/%d" % index)
+    lines = ir.split("\n")
+    starts = [i for i, l in enumerate(lines) if l.startswith("define ")]
+    each = min(0xC000, 0x28000 // max(1, len(starts)))
+    out, pads = [], []
+    for i, line in enumerate(lines):
+        if i in starts:
+            pads.append("@pad.%d" % i)
+            out += ["define internal void %s() {" % pads[-1],
+                    "  call void asm sideeffect \".space %d\", \"\"()" %
+                    (rng.randrange(each // 2, each + 1) & ~1),
+                    "  ret void", "}", ""]
+        out.append(line)
+    out.append("@llvm.compiler.used = appending global [%d x ptr] [%s], "
+               "section \"llvm.metadata\"" % (
+                   len(pads), ", ".join("ptr " + p for p in pads)))
+    return "\n".join(out) + "\n"
+
+
 def call_tag(i):
     return "r" + chr(ord("a") + i)
 
@@ -1423,12 +1453,16 @@ def run_ir_command(args, opt, cpu, path, check_asm=False):
     if args.runtime:
         cmd.append("--runtime=" + args.runtime)
     cmd += ["--llc-arg=" + a for a in args.llc_arg]
+    if args.far_code:
+        cmd.append("--llc-arg=-mattr=+far-code")
     return cmd + [path]
 
 
 def run_one(args, index, opt, cpu):
     """Runs program index at opt and cpu: (kind, messages, seconds)."""
     ir, _, expected = make_program(args.seed, index)
+    if args.far_code:
+        ir = far_ir(ir, index)
     work = tempfile.mkdtemp(prefix="fuzz-codegen.")
     start = time.monotonic()
     try:
@@ -1638,6 +1672,10 @@ def main():
                    "selects register bank 1, 2 or 3, and require the linked "
                    "program to have no access to a bank 0 register through "
                    "its short direct address (not on RL78_S1)")
+    p.add_argument("--far-code", action="store_true",
+                   help="compile for the far code model and spread the "
+                   "program's functions beyond 0x10000 and 0x20000 with "
+                   "padding before them")
     p.add_argument("--progress", action="store_true")
     # "--opt -O2" as well as "--opt=-O2": values that start with "-".
     argv, it = [], iter(sys.argv[1:])
@@ -1674,6 +1712,8 @@ def main():
         p.error("--banked: RL78_S1 has no register banks")
     if args.print is not None:
         ir, _, expected = make_program(args.seed, args.print)
+        if args.far_code:
+            ir = far_ir(ir, args.print)
         sys.stdout.write(ir)
         sys.stdout.write("".join("; " + l + "\n"
                                  for l in expected.splitlines()))

@@ -36,6 +36,7 @@ namespace RL78CC {
 enum CondCode { C = 0, NC = 1, Z = 2, NZ = 3, H = 4, NH = 5 };
 } // namespace RL78CC
 
+class Function;
 class FunctionPass;
 class MachineFunction;
 class MachineInstr;
@@ -43,6 +44,7 @@ struct MachineSchedContext;
 class PassRegistry;
 class ScheduleDAGInstrs;
 class RL78TargetMachine;
+class TargetMachine;
 
 FunctionPass *createRL78ISelDag(RL78TargetMachine &TM);
 FunctionPass *createRL78CMPWithZeroElimPass();
@@ -73,6 +75,18 @@ bool mayRunInAnyBank(const MachineFunction &MF);
 /// Whether MI, as the encoder writes it, reaches a bank 0 register through
 /// its short direct address (0xFFEF8-0xFFEFF).
 bool reachesBank0Image(const MachineInstr &MI);
+/// Whether F is compiled for the far code model (feature "far-code"): its
+/// body goes to .textf, anywhere in flash, and it makes its calls with
+/// CALL !!addr20.
+bool isFarCodeFunction(const Function &F, const TargetMachine &TM);
+/// Whether F, defined here for the far code model, is entered through a
+/// 4-byte stub below 64 KiB: the stub, BR !!body in .text, carries F's own
+/// symbol, so that 16-bit function pointers, the CALLT table, interrupt
+/// vectors and near calls reach F; the body has a local symbol of its own.
+/// Every function that may be reached by its address has one: those
+/// visible outside the module, those whose address is taken, CALLT
+/// functions and interrupt handlers.
+bool hasFarEntryStub(const Function &F, const TargetMachine &TM);
 } // namespace RL78
 } // namespace llvm
 

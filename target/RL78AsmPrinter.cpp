@@ -8,9 +8,9 @@
 //
 // This file contains a printer that converts from our internal representation
 // of machine-dependent LLVM code to RL78 assembly. Besides LLVM's generic
-// output it writes the .callt0 table of the functions called through CALLT
-// and the vector label at the start of an interrupt handler, and drops the
-// call-frame pseudo instructions.
+// output it writes the .callt0 table of the functions called through CALLT,
+// the vector label at the start of an interrupt handler and the entry stubs
+// of far-model functions, and drops the call-frame pseudo instructions.
 //
 //===----------------------------------------------------------------------===//
 
@@ -30,6 +30,7 @@
 #include "llvm/MC/MCContext.h"
 #include "llvm/MC/MCExpr.h"
 #include "llvm/MC/MCInst.h"
+#include "llvm/MC/MCInstBuilder.h"
 #include "llvm/MC/MCSectionELF.h"
 #include "llvm/MC/MCStreamer.h"
 #include "llvm/MC/MCSymbol.h"
@@ -51,6 +52,9 @@ public:
 
   const MCExpr *lowerConstant(const Constant *CV) override;
   void emitStartOfAsmFile(Module &M) override;
+  void SetupMachineFunction(MachineFunction &MF) override;
+  void emitLinkage(const GlobalValue *GV, MCSymbol *GVSym) const override;
+  void emitFunctionEntryLabel() override;
   void emitFunctionBodyStart() override;
   void emitInstruction(const MachineInstr *MI) override;
   bool PrintAsmOperand(const MachineInstr *MI, unsigned OpNo,
@@ -59,6 +63,13 @@ public:
                              const char *ExtraCode, raw_ostream &O) override;
 
   void printOperand(const MachineInstr *MI, unsigned OpNo, raw_ostream &O);
+
+private:
+  void emitVectorLabel();
+  MCSection *getEntryStubSection() const;
+
+  /// The symbol of the current function's far entry stub, or null.
+  MCSymbol *EntryStubSym = nullptr;
 };
 } // namespace
 
@@ -67,6 +78,15 @@ void RL78AsmPrinter::emitInstruction(const MachineInstr *MI) {
   if (MI->getOpcode() == RL78::ADJCALLSTACKDOWN ||
       MI->getOpcode() == RL78::ADJCALLSTACKUP)
     return;
+  // A far jump-table branch: RET pops the pushed 20-bit address into PC.
+  if (MI->getOpcode() == RL78::BR_far) {
+    for (unsigned Op : {1, 0})
+      EmitToStreamer(
+          *OutStreamer,
+          MCInstBuilder(RL78::PUSH_rp).addReg(MI->getOperand(Op).getReg()));
+    EmitToStreamer(*OutStreamer, MCInstBuilder(RL78::RET));
+    return;
+  }
   MCInst TmpInst;
   LowerRL78MachineInstrToMCInst(MI, TmpInst, *this);
   EmitToStreamer(*OutStreamer, TmpInst);
@@ -105,7 +125,67 @@ void RL78AsmPrinter::emitStartOfAsmFile(Module &M) {
   OutStreamer->popSection();
 }
 
+void RL78AsmPrinter::SetupMachineFunction(MachineFunction &MF) {
+  AsmPrinter::SetupMachineFunction(MF);
+  EntryStubSym = nullptr;
+  if (!RL78::hasFarEntryStub(MF.getFunction(), TM))
+    return;
+  EntryStubSym = CurrentFnSym;
+  CurrentFnSym = CurrentFnSymForSize =
+      getFarBodySymbol(*this, MF.getFunction());
+}
+
+void RL78AsmPrinter::emitLinkage(const GlobalValue *GV, MCSymbol *GVSym) const {
+  // The body of a function with an entry stub stays local; the stub carries
+  // the function's linkage.
+  if (EntryStubSym && GVSym == CurrentFnSym)
+    return;
+  AsmPrinter::emitLinkage(GV, GVSym);
+}
+
+/// The section of the current function's entry stub: .text, or .text.NAME
+/// for a body in .textf.NAME, in the body's group.
+MCSection *RL78AsmPrinter::getEntryStubSection() const {
+  const auto *Body = cast<MCSectionELF>(MF->getSection());
+  StringRef Suffix = Body->getName();
+  bool Renamed = Suffix.consume_front(".textf");
+  const MCSymbolELF *Group = Body->getGroup();
+  return OutContext.getELFSection(
+      ".text" + (Renamed ? Suffix : StringRef()), ELF::SHT_PROGBITS,
+      Body->getFlags(), 0, Group, Body->isComdat(),
+      Renamed ? Body->getUniqueID() : MCSection::NonUniqueID, nullptr);
+}
+
+void RL78AsmPrinter::emitFunctionEntryLabel() {
+  if (EntryStubSym) {
+    const Function &F = MF->getFunction();
+    OutStreamer->switchSection(getEntryStubSection());
+    emitVisibility(EntryStubSym, F.getVisibility());
+    AsmPrinter::emitLinkage(&F, EntryStubSym);
+    OutStreamer->emitSymbolAttribute(EntryStubSym, MCSA_ELF_TypeFunction);
+    emitVectorLabel();
+    OutStreamer->emitLabel(EntryStubSym);
+    EmitToStreamer(*OutStreamer, MCInstBuilder(RL78::BR_addr20)
+                                     .addExpr(MCSymbolRefExpr::create(
+                                         CurrentFnSym, OutContext)));
+    OutStreamer->emitELFSize(EntryStubSym,
+                             MCConstantExpr::create(4, OutContext));
+    OutStreamer->switchSection(MF->getSection());
+    // (LLVM's entry label would add the function's own symbol again, as a
+    // local alias of the body.)
+    OutStreamer->emitLabel(CurrentFnSym);
+    return;
+  }
+  AsmPrinter::emitFunctionEntryLabel();
+}
+
 void RL78AsmPrinter::emitFunctionBodyStart() {
+  // An interrupt vector holds a 16-bit address: the stub's, if there is one.
+  if (!EntryStubSym)
+    emitVectorLabel();
+}
+
+void RL78AsmPrinter::emitVectorLabel() {
   const Function &F = MF->getFunction();
   if (!F.hasFnAttribute("interrupt"))
     return;

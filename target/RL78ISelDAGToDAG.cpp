@@ -15,6 +15,7 @@
 #include "RL78Subtarget.h"
 #include "RL78TargetMachine.h"
 #include "llvm/CodeGen/SelectionDAGISel.h"
+#include "llvm/IR/DiagnosticInfo.h"
 #include "llvm/IR/IntrinsicsRL78.h"
 #include "llvm/Support/MathExtras.h"
 
@@ -433,6 +434,15 @@ void RL78DAGToDAGISel::Select(SDNode *N) {
                          CurDAG->getTargetConstant(0, DL, MVT::i16));
     return;
   }
+  case ISD::BRIND:
+    // A label of far code has a 20-bit address, which the 16-bit pointers
+    // of label addresses cannot hold.
+    if (Subtarget->isFarCode())
+      CurDAG->getContext()->diagnose(DiagnosticInfoUnsupported(
+          MF->getFunction(),
+          "label addresses are not available with far code (-mfar-code)",
+          DL.getDebugLoc()));
+    break;
   case ISD::BUILD_PAIR: {
     EVT VT = N->getValueType(0);
     SDValue Ops[] = {

@@ -24,6 +24,7 @@
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/MC/MCExpr.h"
 #include "llvm/Support/ErrorHandling.h"
 #include "llvm/Support/KnownBits.h"
 #include "llvm/Target/TargetMachine.h"
@@ -74,6 +75,10 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
   setOperationAction({ISD::SELECT_CC, ISD::BR_CC}, {MVT::i8, MVT::i16}, Custom);
   setOperationAction(ISD::SETCC, {MVT::i8, MVT::i16}, Expand);
   setOperationAction({ISD::BRCOND, ISD::BR_JT}, MVT::Other, Expand);
+  // Far code may lie anywhere in flash: its jump tables hold 20-bit case
+  // addresses (LowerBR_JT).
+  if (STI.isFarCode())
+    setOperationAction(ISD::BR_JT, MVT::Other, Custom);
 
   setOperationAction({ISD::MULHU, ISD::MULHS}, {MVT::i8, MVT::i16}, Expand);
   setOperationAction(ISD::SMUL_LOHI, MVT::i8, Expand);
@@ -194,6 +199,8 @@ const char *RL78TargetLowering::getTargetNodeName(unsigned Opcode) const {
   switch (static_cast<RL78ISD::NodeType>(Opcode)) {
     NODE(CMP);
     NODE(CALL);
+    NODE(CALLT);
+    NODE(CALLF);
     NODE(RET);
     NODE(RETI);
     NODE(RETB);
@@ -211,6 +218,7 @@ const char *RL78TargetLowering::getTargetNodeName(unsigned Opcode) const {
     NODE(LOW8);
     NODE(LOW16);
     NODE(HI16);
+    NODE(BRFAR);
   default:
     return nullptr;
   }
@@ -243,7 +251,15 @@ bool RL78TargetLowering::ShouldShrinkFPConstant(EVT VT) const {
 }
 
 unsigned RL78TargetLowering::getJumpTableEncoding() const {
-  return MachineJumpTableInfo::EK_BlockAddress;
+  return Subtarget.isFarCode() ? MachineJumpTableInfo::EK_Custom32
+                               : MachineJumpTableInfo::EK_BlockAddress;
+}
+
+// A far-code jump table entry: the case block's 20-bit address, in 4 bytes.
+const MCExpr *RL78TargetLowering::LowerCustomJumpTableEntry(
+    const MachineJumpTableInfo *MJTI, const MachineBasicBlock *MBB,
+    unsigned UID, MCContext &Ctx) const {
+  return MCSymbolRefExpr::create(MBB->getSymbol(), Ctx);
 }
 
 Register RL78TargetLowering::getExceptionPointerRegister(
@@ -836,9 +852,15 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
     Glue = SDValue();
   }
 
+  // Far code calls every named function with CALL !!addr20, which reaches
+  // the whole address space; a call through a pointer reaches the function's
+  // entry below 64 KiB with CS 0.
   unsigned CallOpc = RL78ISD::CALL;
+  unsigned DirectCallOpc =
+      Subtarget.isFarCode() ? RL78ISD::CALLF : RL78ISD::CALL;
   if (auto *G = dyn_cast<GlobalAddressSDNode>(Callee)) {
     const GlobalValue *GV = G->getGlobal();
+    CallOpc = DirectCallOpc;
     if (const auto *Fn = dyn_cast<Function>(GV))
       if (Fn->hasFnAttribute("callt"))
         CallOpc = RL78ISD::CALLT;
@@ -850,6 +872,7 @@ SDValue RL78TargetLowering::LowerCall(TargetLowering::CallLoweringInfo &CLI,
         DAG.getTargetGlobalAddress(GV, SDLoc(Callee), MVT::i16, G->getOffset());
   } else if (auto *E = dyn_cast<ExternalSymbolSDNode>(Callee)) {
     Callee = DAG.getTargetExternalSymbol(E->getSymbol(), MVT::i16);
+    CallOpc = DirectCallOpc;
   }
 
   if (IndirectSpill) {
@@ -960,6 +983,8 @@ SDValue RL78TargetLowering::LowerOperation(SDValue Op,
     return LowerGlobalTLSAddress(Op, DAG);
   case ISD::JumpTable:
     return LowerJumpTable(Op, DAG);
+  case ISD::BR_JT:
+    return LowerBR_JT(Op, DAG);
   case ISD::ConstantPool:
     return LowerConstantPool(Op, DAG);
   case ISD::ExternalSymbol:
@@ -1272,6 +1297,28 @@ SDValue RL78TargetLowering::LowerJumpTable(SDValue Op,
   EVT PtrVT = Op.getValueType();
   return DAG.getNode(RL78ISD::LOW16, SDLoc(Op), PtrVT,
                      DAG.getTargetJumpTable(N->getIndex(), PtrVT));
+}
+
+// The branch through a far-code jump table. CS stays 0, as calls through
+// function pointers need it, so the branch is made by pushing the 4-byte
+// entry as a return address and returning to it.
+SDValue RL78TargetLowering::LowerBR_JT(SDValue Op, SelectionDAG &DAG) const {
+  SDLoc DL(Op);
+  MachineFunction &MF = DAG.getMachineFunction();
+  SDValue Table = LowerJumpTable(Op.getOperand(1), DAG);
+  EVT PtrVT = Table.getValueType();
+  SDValue Index = DAG.getNode(ISD::SHL, DL, PtrVT, Op.getOperand(2),
+                              DAG.getShiftAmountConstant(2, PtrVT, DL));
+  SDValue Entry = DAG.getNode(ISD::ADD, DL, PtrVT, Table, Index);
+  MachinePointerInfo Info = MachinePointerInfo::getJumpTable(MF);
+  SDValue Lo = DAG.getLoad(MVT::i16, DL, Op.getOperand(0), Entry, Info);
+  SDValue Hi =
+      DAG.getLoad(MVT::i16, DL, Op.getOperand(0),
+                  DAG.getMemBasePlusOffset(Entry, TypeSize::Fixed(2), DL),
+                  Info.getWithOffset(2));
+  SDValue Chain = DAG.getNode(ISD::TokenFactor, DL, MVT::Other, Lo.getValue(1),
+                              Hi.getValue(1));
+  return DAG.getNode(RL78ISD::BRFAR, DL, MVT::Other, Chain, Lo, Hi);
 }
 
 SDValue RL78TargetLowering::LowerGlobalTLSAddress(SDValue Op,

@@ -30,6 +30,8 @@ enum NodeType : unsigned {
   /// Calls: chain, callee, argument registers, register mask, glue.
   CALL,
   CALLT,
+  /// Far-code model call of a named function (CALL !!addr20).
+  CALLF,
   /// Returns: chain, return registers, glue.
   RET,
   RETI,
@@ -62,6 +64,9 @@ enum NodeType : unsigned {
   LOW8,
   LOW16,
   HI16,
+  /// Far-code model jump-table branch: chain, low and high words of the
+  /// 20-bit target.
+  BRFAR,
 };
 } // namespace RL78ISD
 
@@ -108,6 +113,10 @@ public:
   bool ShouldShrinkFPConstant(EVT VT) const override;
   bool useSoftFloat() const override { return true; }
   unsigned getJumpTableEncoding() const override;
+  const MCExpr *LowerCustomJumpTableEntry(const MachineJumpTableInfo *MJTI,
+                                          const MachineBasicBlock *MBB,
+                                          unsigned UID,
+                                          MCContext &Ctx) const override;
   Register
   getExceptionPointerRegister(const Constant *PersonalityFn) const override;
   Register
@@ -149,6 +158,7 @@ private:
   SDValue LowerConstantPool(SDValue Op, SelectionDAG &DAG) const;
   SDValue LowerBlockAddress(SDValue Op, SelectionDAG &DAG) const;
   SDValue LowerJumpTable(SDValue Op, SelectionDAG &DAG) const;
+  SDValue LowerBR_JT(SDValue Op, SelectionDAG &DAG) const;
   SDValue LowerGlobalTLSAddress(SDValue Op, SelectionDAG &DAG) const;
   SDValue LowerMul(SDValue Op, SelectionDAG &DAG) const;
   SDValue LowerMULO(SDValue Op, SelectionDAG &DAG) const;

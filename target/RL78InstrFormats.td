@@ -60,7 +60,7 @@ def brtarget : Operand<OtherVT>;
 
 // Addresses and branch targets.
 def abs16 : RL78Operand<i16, "printABS16Operand", Abs16AsmOperand>; // !addr16
-def abs20 : RL78Operand<i32, "printABS20Operand", Abs20AsmOperand>;
+def abs20 : RL78Operand<i16, "printABS20Operand", Abs20AsmOperand>; // !!addr20
 def abs5 : RL78Operand<i16, "printABS5Operand", CalltAddressAsmOperand>;
 def saddr : RL78Operand<i16, "printABS8Operand", AddressAsmOperand>;
 def sfr : RL78Operand<i16, "printSfrOperand", SfrAddressAsmOperand>;

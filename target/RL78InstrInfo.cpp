@@ -753,8 +753,21 @@ static bool readsPartlyWrittenRegister(outliner::Candidate &C,
   return false;
 }
 
+static bool isFarCode(const MachineFunction &MF) {
+  return MF.getSubtarget<RL78Subtarget>().isFarCode();
+}
+
 outliner::OutlinedFunction RL78InstrInfo::getOutliningCandidateInfo(
     std::vector<outliner::Candidate> &RepeatedSequenceLocs) const {
+  // The outlined function lies with its first candidate's code, near or far
+  // (it takes that function's features), and the others must reach it
+  // with calls of the same kind.
+  bool Far = isFarCode(*RepeatedSequenceLocs[0].getMF());
+  llvm::erase_if(RepeatedSequenceLocs, [Far](outliner::Candidate &C) {
+    return isFarCode(*C.getMF()) != Far;
+  });
+  if (RepeatedSequenceLocs.size() < 2)
+    return outliner::OutlinedFunction();
   outliner::Candidate &First = RepeatedSequenceLocs[0];
   if (readsPartlyWrittenRegister(First, getRegisterInfo()))
     return outliner::OutlinedFunction();
@@ -764,12 +777,14 @@ outliner::OutlinedFunction RL78InstrInfo::getOutliningCandidateInfo(
 
   if (First.back()->isTerminator()) {
     for (outliner::Candidate &C : RepeatedSequenceLocs)
-      C.setCallInfo(OutlinedTailJump, get(RL78::BR_abs16).getSize());
+      C.setCallInfo(OutlinedTailJump,
+                    get(Far ? RL78::BR_addr20 : RL78::BR_abs16).getSize());
     return outliner::OutlinedFunction(RepeatedSequenceLocs, SequenceSize,
                                       /*FrameOverhead=*/0, OutlinedTailJump);
   }
   for (outliner::Candidate &C : RepeatedSequenceLocs)
-    C.setCallInfo(OutlinedCall, get(RL78::CALL_addr16).getSize());
+    C.setCallInfo(OutlinedCall,
+                  get(Far ? RL78::CALL_addr20 : RL78::CALL_addr16).getSize());
   // The RET that ends the outlined function.
   return outliner::OutlinedFunction(RepeatedSequenceLocs, SequenceSize,
                                     /*FrameOverhead=*/1, OutlinedCall);
@@ -809,8 +824,10 @@ void RL78InstrInfo::buildOutlinedFrame(
 MachineBasicBlock::iterator RL78InstrInfo::insertOutlinedCall(
     Module &M, MachineBasicBlock &MBB, MachineBasicBlock::iterator &It,
     MachineFunction &MF, outliner::Candidate &C) const {
-  unsigned Opc = C.CallConstructionID == OutlinedTailJump ? RL78::BR_abs16
-                                                          : RL78::CALL_addr16;
+  bool Far = isFarCode(*MBB.getParent());
+  unsigned Opc = C.CallConstructionID == OutlinedTailJump
+                     ? (Far ? RL78::BR_addr20 : RL78::BR_abs16)
+                     : (Far ? RL78::CALL_addr20 : RL78::CALL_addr16);
   It = MBB.insert(It, BuildMI(MF, DebugLoc(), get(Opc))
                           .addGlobalAddress(M.getNamedValue(MF.getName()), 0));
   return It;

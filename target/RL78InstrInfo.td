@@ -2207,6 +2207,16 @@ let isBarrier = 1, isTerminator = 1, isBranch = 1 in {
 def BR_abs16 : RL78Inst<(outs), (ins abs16:$addr), 3, "br $addr">;
 }
 
+// The far-code jump-table branch to the 20-bit address hi:lo, made as
+// PUSH hi, PUSH lo, RET (CS keeps its value).
+let isBarrier = 1, isTerminator = 1, isBranch = 1, isIndirectBranch = 1,
+    Uses = [SPreg] in {
+def BR_far : RL78Pseudo<(outs), (ins RL78RPBank0:$lo, RL78RPBank0:$hi),
+                        ";br $hi:$lo"> {
+  let Size = 3;
+}
+}
+
 let isBarrier = 1, isTerminator = 1, isBranch = 1, hasSideEffects = 1 in {
 def BR_addr20 : RL78Inst<(outs),
                          (ins abs20:$addr, variable_ops),

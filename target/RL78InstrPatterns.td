@@ -52,6 +52,11 @@ def RL78call : SDNode<"RL78ISD::CALL", SDT_RL78Call,
 def RL78callt : SDNode<"RL78ISD::CALLT", SDT_RL78Call,
                        [SDNPHasChain, SDNPOutGlue, SDNPOptInGlue,
                         SDNPVariadic]>;
+def RL78callf : SDNode<"RL78ISD::CALLF", SDT_RL78Call,
+                       [SDNPHasChain, SDNPOutGlue, SDNPOptInGlue,
+                        SDNPVariadic]>;
+def SDT_RL78BrFar : SDTypeProfile<0, 2, [SDTCisVT<0, i16>, SDTCisVT<1, i16>]>;
+def RL78brfar : SDNode<"RL78ISD::BRFAR", SDT_RL78BrFar, [SDNPHasChain]>;
 def RL78reti : SDNode<"RL78ISD::RETI", SDTNone,
                       [SDNPHasChain, SDNPOptInGlue, SDNPVariadic]>;
 def RL78retb : SDNode<"RL78ISD::RETB", SDTNone,
@@ -460,6 +465,7 @@ def : Pat<(RL78btbf bb:$dst, timm:$cc, i8:$x, timm:$b),
 
 def : Pat<(br bb:$dst), (BR bb:$dst)>;
 def : Pat<(brind i16:$a), (BR_AX $a)>;
+def : Pat<(RL78brfar i16:$lo, i16:$hi), (BR_far $lo, $hi)>;
 
 //===----------------------------------------------------------------------===//
 // Calls and returns
@@ -473,6 +479,10 @@ def : Pat<(RL78call texternalsym:$f), (CALL_sym16 texternalsym:$f)>;
 def : Pat<(RL78call tglobaladdr:$f), (CALL_addr16 tglobaladdr:$f)>;
 def : Pat<(RL78call i16:$f), (CALL_rp $f)>;
 def : Pat<(RL78callt tglobaladdr:$f), (CALLT_addr5 tglobaladdr:$f)>;
+def : Pat<(RL78callf (RL78low16 texternalsym:$f)),
+          (CALL_addr20 texternalsym:$f)>;
+def : Pat<(RL78callf texternalsym:$f), (CALL_addr20 texternalsym:$f)>;
+def : Pat<(RL78callf tglobaladdr:$f), (CALL_addr20 tglobaladdr:$f)>;
 
 def : Pat<(RL78reti), (RETI)>;
 def : Pat<(RL78retb), (RETB)>;

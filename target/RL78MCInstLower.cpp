@@ -17,6 +17,7 @@
 #include "llvm/CodeGen/AsmPrinter.h"
 #include "llvm/CodeGen/MachineBasicBlock.h"
 #include "llvm/CodeGen/MachineInstr.h"
+#include "llvm/IR/Function.h"
 #include "llvm/MC/MCContext.h"
 #include "llvm/MC/MCExpr.h"
 #include "llvm/MC/MCInst.h"
@@ -59,6 +60,13 @@ bool RL78MCInstLower::lowerOperand(const MachineInstr &MI,
     // A CALLT call refers to the function's entry in the .callt0 table.
     if (MI.getOpcode() == RL78::CALLT_addr5)
       Sym = Ctx.getOrCreateSymbol("@" + Sym->getName());
+    // A 20-bit call or branch to a far function of this module skips its
+    // entry stub, unless the linker may choose another definition.
+    const auto *F = dyn_cast<Function>(MO.getGlobal());
+    if ((MI.getOpcode() == RL78::CALL_addr20 ||
+         MI.getOpcode() == RL78::BR_addr20) &&
+        F && !F->isWeakForLinker() && RL78::hasFarEntryStub(*F, Printer.TM))
+      Sym = getFarBodySymbol(Printer, *F);
     MCOp = lowerSymbolOperand(MO, Sym, Ctx);
     return true;
   }
@@ -91,6 +99,10 @@ void RL78MCInstLower::lower(const MachineInstr *MI, MCInst &OutMI) const {
     if (lowerOperand(*MI, MO, MCOp))
       OutMI.addOperand(MCOp);
   }
+}
+
+MCSymbol *llvm::getFarBodySymbol(AsmPrinter &AP, const Function &F) {
+  return AP.OutContext.getOrCreateSymbol(AP.getSymbol(&F)->getName() + ".far");
 }
 
 void llvm::LowerRL78MachineInstrToMCInst(const MachineInstr *MI, MCInst &OutMI,

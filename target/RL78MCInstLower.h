@@ -11,9 +11,11 @@
 
 namespace llvm {
 class AsmPrinter;
+class Function;
 class MCContext;
 class MCInst;
 class MCOperand;
+class MCSymbol;
 class MachineInstr;
 class MachineOperand;
 
@@ -30,6 +32,10 @@ public:
   bool lowerOperand(const MachineInstr &MI, const MachineOperand &MO,
                     MCOperand &MCOp) const;
 };
+
+/// The local symbol of the body of a far function that has an entry stub
+/// (RL78::hasFarEntryStub): the function's symbol followed by ".far".
+MCSymbol *getFarBodySymbol(AsmPrinter &AP, const Function &F);
 
 /// Fills OutMI with the lowering of MI.
 void LowerRL78MachineInstrToMCInst(const MachineInstr *MI, MCInst &OutMI,

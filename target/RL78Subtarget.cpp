@@ -12,6 +12,9 @@
 
 #include "RL78Subtarget.h"
 #include "RL78.h"
+#include "RL78TargetMachine.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/InstrTypes.h"
 
 using namespace llvm;
 
@@ -48,3 +51,23 @@ RL78Subtarget::RL78Subtarget(const Triple &TT, const std::string &CPU,
     : RL78GenSubtargetInfo(TT, CPU, /*TuneCPU=*/CPU, FS), TargetTriple(TT),
       InstrInfo(initializeSubtargetDependencies(CPU, FS)), TLInfo(TM, *this),
       FrameLowering(*this) {}
+
+bool RL78::isFarCodeFunction(const Function &F, const TargetMachine &TM) {
+  return F.getAddressSpace() == 0 && static_cast<const RL78TargetMachine &>(TM)
+                                         .getSubtargetImpl(F)
+                                         ->isFarCode();
+}
+
+bool RL78::hasFarEntryStub(const Function &F, const TargetMachine &TM) {
+  if (F.isDeclaration() || !isFarCodeFunction(F, TM))
+    return false;
+  if (!F.hasLocalLinkage() || F.hasAddressTaken() ||
+      F.hasFnAttribute("callt") || F.hasFnAttribute("interrupt") ||
+      F.hasFnAttribute("brk_interrupt"))
+    return true;
+  // A near function of the module calls it with CALL !addr16.
+  return any_of(F.users(), [&](const User *U) {
+    const auto *Call = dyn_cast<CallBase>(U);
+    return Call && !isFarCodeFunction(*Call->getFunction(), TM);
+  });
+}

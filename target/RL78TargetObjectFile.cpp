@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "RL78TargetObjectFile.h"
+#include "RL78.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 
@@ -28,8 +29,13 @@ StringRef RL78ELFTargetObjectFile::getSectionPrefixForGlobal(
     SectionKind Kind, const GlobalObject *GO) const {
   bool Far = GO && GO->getAddressSpace() == 1;
 
-  if (Kind.isText())
+  // Far-model code lies anywhere in flash too; the entry stubs that keep
+  // its functions' addresses below 64 KiB go to .text (RL78AsmPrinter).
+  if (Kind.isText()) {
+    if (const auto *F = dyn_cast_or_null<Function>(GO))
+      Far |= RL78::isFarCodeFunction(*F, *TM);
     return Far ? ".textf" : ".text";
+  }
 
   // Read-only data keeps to flash whatever the attributes say; far read-only
   // data without the alternative naming is ".frodata" rather than

@@ -83,4 +83,13 @@ SECTIONS
     __sbss_end = .;
   } > SADDR
   __sbss_size = __sbss_end - __sbss_start;
+
+  /* Near calls and function pointers, and so the entry stubs of far-model
+     functions, reach .text through 16-bit addresses. */
+  ASSERT(ADDR(.text) + SIZEOF(.text) <= 0x10000,
+         "near code (.text) does not fit below 0x10000: compile the code with -mfar-code")
+  /* Near pointers reach read-only data through the mirror, which RAM covers
+     from 0xF9F00. */
+  ASSERT(ADDR(.rodata) + SIZEOF(.rodata) <= 0x9F00,
+         "near read-only data (.rodata) does not fit below 0x9F00, where the mirror meets RAM")
 }

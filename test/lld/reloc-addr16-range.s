@@ -1,7 +1,8 @@
 ## The code operand of call !/br ! is a 16-bit address: a target at 0x10000
 ## or above fails the link with a range message that names the symbol,
 ## instead of losing its high bits. Data operands of !addr16 keep taking the
-## low 16 bits, since a symbol in flash is read through the mirror.
+## low 16 bits, since a symbol in flash is read through the mirror. Each
+## message about code names the far code model.
 
 # RUN: rm -rf %t && split-file %s %t && cd %t
 # RUN: llvm-mc -triple=rl78 -filetype=obj a.s -o a.o
@@ -18,6 +19,9 @@
 # FAR-DAG: error: a.o:(.text+0x1): relocation R_RL78_ABS16U out of range: 286584 is not in [0, 65535]; references f
 # FAR-DAG: error: a.o:(.text+0x4): relocation R_RL78_ABS16U out of range: 286584 is not in [0, 65535]; references f
 # FAR-NOT: error
+# RUN: not ld.lld -T far.lds -e 0x1000 a.o -o /dev/null 2>&1 | FileCheck %s --check-prefix=HINT
+# HINT-COUNT-2: >>> near calls and function pointers reach only the first 64 KiB: compile the code with -mfar-code
+# HINT-NOT: >>>
 
 #--- a.s
   .text
