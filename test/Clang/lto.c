@@ -35,23 +35,23 @@
 // unused one too.
 // RUN: clang --target=rl78 -O2 -flto -I%S/Inputs -c %t/main.c -o %t/main.o
 // RUN: clang --target=rl78 -O2 -flto -c %t/lib.c -o %t/lib.o
-// RUN: not llvm-readelf -h %t/lib.o 2>&1 | FileCheck %s --check-prefix=BITCODE
-// BITCODE: not an ELF
+// RUN: llvm-readelf -h %t/lib.o 2>&1 | FileCheck %s --check-prefix=BITCODE
+// BITCODE: bitcode files are not supported
 // RUN: clang --target=rl78 -O2 -flto %t/main.o %t/lib.o -o %t/lto.elf
 // RUN: llvm-nm %t/lto.elf | FileCheck %s --check-prefix=LTO-SYMS
 // LTO-SYMS-NOT: scale
 // LTO-SYMS-NOT: unused_helper
-// LTO-SYMS: T main
+// LTO-SYMS: T _main
 // LTO-SYMS-NOT: scale
 // LTO-SYMS-NOT: unused_helper
 // RUN: clang --target=rl78 -O2 -I%S/Inputs %t/main.c %t/lib.c -o %t/plain.elf
 // RUN: llvm-nm %t/plain.elf | FileCheck %s --check-prefix=PLAIN-SYMS
-// PLAIN-SYMS: T scale
-// PLAIN-SYMS: T unused_helper
+// PLAIN-SYMS: T _scale
+// PLAIN-SYMS: T _unused_helper
 // RUN: clang --target=rl78 -O2 -ffunction-sections -fdata-sections -Wl,--gc-sections -I%S/Inputs %t/main.c %t/lib.c -o %t/gc.elf
 // RUN: llvm-nm %t/gc.elf | FileCheck %s --check-prefix=GC-SYMS
 // GC-SYMS-NOT: unused
-// GC-SYMS: T scale
+// GC-SYMS: T _scale
 // GC-SYMS-NOT: unused
 
 // The object of the link-time code generator has the ELF flags of an object
@@ -62,7 +62,8 @@
 // RUN: llvm-readelf -h %t/s1.elf.lto.o | grep Flags: > %t/s1-lto.flags
 // RUN: clang --target=rl78 -mcpu=RL78_S1 -m64bit-doubles -Os -c %t/lib.c -o %t/lib-s1-native.o
 // RUN: llvm-readelf -h %t/lib-s1-native.o | grep Flags: | diff %t/s1-lto.flags -
-// RUN: llvm-readelf -h %t/lib.o 2>&1 | grep Flags: > %t/s3.flags || true
+// RUN: clang --target=rl78 -Os -c %t/lib.c -o %t/lib-s3-native.o
+// RUN: llvm-readelf -h %t/lib-s3-native.o | grep Flags: > %t/s3.flags
 // RUN: not diff %t/s1-lto.flags %t/s3.flags
 // RUN: rl78-sim -mcpu=RL78_S1 %t/s1.elf | FileCheck %s --check-prefix=OUT
 
