@@ -58,6 +58,12 @@ limited to functions marked inline, and bench/NAME.expected from a native
 build with gcc. Not a test; the lit test exec-bench-corpus.test checks the
 outputs on every core and level.
 
+Measured on RL78_S3 from C (text bytes / cycles, all twelve programs): -Os
+16821 / 3426129, -O2 24816 / 1783897 (before the target's cost model: -Os
+18720 / 3680067, -O2 32460 / 3098796); with -flto -Os 16492 / 3420686,
+-O2 24273 / 1762399; -ffunction-sections -fdata-sections -Wl,--gc-sections
+changes nothing (every program is one file whose code is all used).
+
 Measured on RL78_S3 with --ir (text bytes / cycles, all twelve programs):
 -Os 20489 / 3731223, -O2 21990 / 3546000. With one machine pass left out of
 the pipeline: constant propagation and operand swap +754 / +115335 at -Os

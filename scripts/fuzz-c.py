@@ -55,7 +55,7 @@ arguments, so the order of evaluation never matters.
 
   fuzz-c.py [--seed N] [--count N] [--opt -O0,-O2,-Os] [--mcpu LIST]
             [--configs all|rotate] [--features LIST] [-j N] [--keep DIR]
-            [--timeout S] [--tools DIR]
+            [--timeout S] [--tools DIR] [--clang-arg ARG]...
   fuzz-c.py --print INDEX [--seed N] [--features LIST]
   fuzz-c.py --check-host [--seed N] [--count N] [--features LIST] [-j N]
 
@@ -67,6 +67,9 @@ locals and pointers), saddr (globals in the short direct area) and callt
 "-NAME" leaves one out of it, "none" starts from nothing. The programs
 reach the extensions through macros (FAR, SADDR, CALLT) that are empty for
 other targets. The same seed, index and --features give the same program.
+
+--clang-arg passes an option to every compile and link (for example
+--clang-arg=-flto, so that ld.lld optimises and generates each program).
 
 --configs rotate runs program i only at the (i mod N)th of the N
 combinations of --opt and --mcpu (--opt major), so that a campaign costs one
@@ -1783,8 +1786,8 @@ def run_one(args, index, opt, cpu):
         # (-w and -fno-crash-diagnostics only quieten clang: no warnings, no
         # reproducer files in /tmp when it crashes.)
         cc = [os.path.join(args.tools, "clang"), "--target=rl78",
-              "-mcpu=" + cpu, opt, "-w", "-fno-crash-diagnostics", src,
-              "-o", elf]
+              "-mcpu=" + cpu, opt, "-w", "-fno-crash-diagnostics"] + \
+            args.clang_arg + [src, "-o", elf]
         sim = [os.path.join(args.tools, "rl78-sim"), "-mcpu=" + cpu,
                "--max-steps=%d" % MAX_STEPS, elf]
         out, status = "", None
@@ -2046,6 +2049,8 @@ def main():
                    "its short direct address (not on RL78_S1)")
     p.add_argument("--progress", action="store_true",
                    help="report progress on standard error")
+    p.add_argument("--clang-arg", action="append", default=[], metavar="ARG",
+                   help="pass ARG to clang (repeatable), for example -flto")
     # "--opt -O2" as well as "--opt=-O2": values that start with "-".
     argv, it = [], iter(sys.argv[1:])
     for a in it:
