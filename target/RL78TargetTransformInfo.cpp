@@ -46,8 +46,8 @@ static cl::opt<unsigned> InlineOptSizeThresholdReduction(
 
 static cl::opt<unsigned> RuntimeCallInlinePenalty(
     "rl78-inline-runtime-call-penalty", cl::Hidden, cl::init(25),
-    cl::desc("Inlining cost of each operation of a callee that becomes a "
-             "call of a runtime routine"));
+    cl::desc("Inlining cost of each operation of a callee that takes as "
+             "much code as a call of a runtime routine"));
 
 static cl::opt<bool>
     GenericCosts("rl78-generic-costs", cl::Hidden, cl::init(false),
@@ -177,7 +177,8 @@ InstructionCost RL78TTIImpl::getIntegerOpCost(
     }
     // RL78_S3 multiplies two 16-bit values into 32 bits.
     if (Parts == 2 && ST->isRL78S3() && Args.size() == 2 &&
-        ((isExtendedFrom16(Args[0], false) && isExtendedFrom16(Args[1], false)) ||
+        ((isExtendedFrom16(Args[0], false) &&
+          isExtendedFrom16(Args[1], false)) ||
          (isExtendedFrom16(Args[0], true) && isExtendedFrom16(Args[1], true))))
       return 3;
     return getLibCallCost(Parts, CostKind);
@@ -211,8 +212,7 @@ InstructionCost RL78TTIImpl::getArithmeticInstrCost(
     // Floating point is done by runtime routines, but for a change of sign.
     unsigned Parts = getParts(Ty, getDataLayout());
     if (Ty->isFloatingPointTy() && Parts != 0)
-      return Opcode == Instruction::FNeg ? 1
-                                         : getLibCallCost(Parts, CostKind);
+      return Opcode == Instruction::FNeg ? 1 : getLibCallCost(Parts, CostKind);
   }
   return BaseT::getArithmeticInstrCost(Opcode, Ty, CostKind, Op1Info, Op2Info,
                                        Args, CxtI);
@@ -235,8 +235,7 @@ InstructionCost RL78TTIImpl::getCmpSelInstrCost(unsigned Opcode, Type *ValTy,
   }
   if (Parts != 0 && Opcode == Instruction::FCmp)
     return getLibCallCost(Parts, CostKind);
-  return BaseT::getCmpSelInstrCost(Opcode, ValTy, CondTy, VecPred, CostKind,
-                                   I);
+  return BaseT::getCmpSelInstrCost(Opcode, ValTy, CondTy, VecPred, CostKind, I);
 }
 
 InstructionCost RL78TTIImpl::getMemoryOpCost(unsigned Opcode, Type *Src,
@@ -263,12 +262,13 @@ unsigned RL78TTIImpl::adjustInliningThreshold(const CallBase *CB) const {
   // make the code larger (the call and the moves of its arguments go away).
   // A function called once is inlined all the same: that always saves its
   // call and return.
-  int Adjust = -static_cast<int>(Caller->hasOptSize()
-                                     ? InlineOptSizeThresholdReduction
-                                     : InlineThresholdReduction);
-  // Operations that become calls of runtime routines (division, wide
-  // multiplication, floating point) look like single instructions to the
-  // inliner, but each brings the moves of its operands and a call.
+  int Adjust =
+      -static_cast<int>(Caller->hasOptSize() ? InlineOptSizeThresholdReduction
+                                             : InlineThresholdReduction);
+  // Operations that take as much code as a call of a runtime routine
+  // (division, also by DIVHU and DIVWU with their operands moved into AX,
+  // BC, DE and HL; wide multiplication and shifts; floating point) look like
+  // single instructions to the inliner: each counts as a call.
   if (Callee && !Callee->isDeclaration()) {
     unsigned RuntimeCalls = 0;
     for (const BasicBlock &BB : *Callee)
@@ -279,15 +279,14 @@ unsigned RL78TTIImpl::adjustInliningThreshold(const CallBase *CB) const {
         if (Parts == 0)
           continue;
         InstructionCost LibCall = getLibCallCost(Parts, TTI::TCK_CodeSize);
-        TTI::OperandValueInfo Op2Info = TTI::getOperandInfo(I.getOperand(1));
         SmallVector<const Value *, 2> Args(I.operand_values());
         InstructionCost Cost =
             I.getType()->isFloatingPointTy()
-                ? (I.getOpcode() == Instruction::FNeg ? InstructionCost(1)
-                                                      : LibCall)
+                ? LibCall
                 : getIntegerOpCost(I.getOpcode(), I.getType(),
-                                   TTI::TCK_CodeSize, Op2Info, Args);
-        if (Cost.isValid() && Cost == LibCall)
+                                   TTI::TCK_CodeSize,
+                                   TTI::getOperandInfo(I.getOperand(1)), Args);
+        if (Cost.isValid() && Cost >= LibCall)
           ++RuntimeCalls;
       }
     Adjust -= RuntimeCalls * RuntimeCallInlinePenalty;
