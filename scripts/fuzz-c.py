@@ -56,6 +56,7 @@ arguments, so the order of evaluation never matters.
   fuzz-c.py [--seed N] [--count N] [--opt -O0,-O2,-Os] [--mcpu LIST]
             [--configs all|rotate] [--features LIST] [-j N] [--keep DIR]
             [--timeout S] [--tools DIR] [--banked] [--far-code]
+            [--clang-arg ARG]...
   fuzz-c.py --print INDEX [--seed N] [--features LIST]
   fuzz-c.py --check-host [--seed N] [--count N] [--features LIST] [-j N]
 
@@ -72,6 +73,9 @@ other targets. The same seed, index and --features give the same program.
 puts padding functions of random sizes (`.space` in their bodies) between
 the program's functions, so that its code spreads over the first 64 KiB and
 beyond 0x10000 and 0x20000 and its calls cross those boundaries.
+
+--clang-arg passes an option to every compile and link (for example
+--clang-arg=-flto, so that ld.lld optimises and generates each program).
 
 --configs rotate runs program i only at the (i mod N)th of the N
 combinations of --opt and --mcpu (--opt major), so that a campaign costs one
@@ -1811,7 +1815,8 @@ def run_one(args, index, opt, cpu):
         # reproducer files in /tmp when it crashes.)
         cc = [os.path.join(args.tools, "clang"), "--target=rl78",
               "-mcpu=" + cpu, opt, "-w", "-fno-crash-diagnostics"] + (
-                  ["-mfar-code"] if args.far_code else []) + [src, "-o", elf]
+                  ["-mfar-code"] if args.far_code else []) + \
+            args.clang_arg + [src, "-o", elf]
         sim = [os.path.join(args.tools, "rl78-sim"), "-mcpu=" + cpu,
                "--max-steps=%d" % MAX_STEPS, elf]
         out, status = "", None
@@ -2077,6 +2082,8 @@ def main():
                    "padding between them")
     p.add_argument("--progress", action="store_true",
                    help="report progress on standard error")
+    p.add_argument("--clang-arg", action="append", default=[], metavar="ARG",
+                   help="pass ARG to clang (repeatable), for example -flto")
     # "--opt -O2" as well as "--opt=-O2": values that start with "-".
     argv, it = [], iter(sys.argv[1:])
     for a in it:

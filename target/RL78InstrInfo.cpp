@@ -14,6 +14,7 @@
 #include "RL78.h"
 #include "RL78FrameLowering.h"
 #include "RL78Subtarget.h"
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallSet.h"
 #include "llvm/CodeGen/LivePhysRegs.h"
 #include "llvm/CodeGen/LiveRegUnits.h"
@@ -24,6 +25,7 @@
 #include "llvm/CodeGen/MachineMemOperand.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Module.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/ErrorHandling.h"
 #include "llvm/Target/TargetMachine.h"
 
@@ -841,4 +843,34 @@ bool RL78InstrInfo::isFunctionSafeToOutlineFrom(
 bool RL78InstrInfo::shouldOutlineFromFunctionByDefault(
     MachineFunction &MF) const {
   return MF.getFunction().hasOptSize();
+}
+
+static cl::opt<bool> OutlineLoopBodies(
+    "rl78-outline-loop-bodies", cl::Hidden, cl::init(false),
+    cl::desc("Outline from loop bodies in functions optimised for size but "
+             "not minimum size"));
+
+/// Whether \p MBB lies on a cycle of its function's control flow.
+static bool isInCycle(const MachineBasicBlock &MBB) {
+  SmallPtrSet<const MachineBasicBlock *, 32> Visited;
+  SmallVector<const MachineBasicBlock *, 32> Worklist(MBB.successors());
+  while (!Worklist.empty()) {
+    const MachineBasicBlock *B = Worklist.pop_back_val();
+    if (B == &MBB)
+      return true;
+    if (Visited.insert(B).second)
+      append_range(Worklist, B->successors());
+  }
+  return false;
+}
+
+bool RL78InstrInfo::isMBBSafeToOutlineFrom(MachineBasicBlock &MBB,
+                                           unsigned &Flags) const {
+  // A call and a return in every iteration of a loop cost more clocks than
+  // its few bytes are worth at -Os: loop bodies are outlined only when the
+  // size is all that matters.
+  if (!OutlineLoopBodies && !MBB.getParent()->getFunction().hasMinSize() &&
+      isInCycle(MBB))
+    return false;
+  return TargetInstrInfo::isMBBSafeToOutlineFrom(MBB, Flags);
 }

@@ -122,6 +122,8 @@ public:
   bool isFunctionSafeToOutlineFrom(MachineFunction &MF,
                                    bool OutlineFromLinkOnceODRs) const override;
   bool shouldOutlineFromFunctionByDefault(MachineFunction &MF) const override;
+  bool isMBBSafeToOutlineFrom(MachineBasicBlock &MBB,
+                              unsigned &Flags) const override;
 };
 
 } // namespace llvm

@@ -14,6 +14,7 @@
 #include "RL78.h"
 #include "RL78MachineFunctionInfo.h"
 #include "RL78TargetObjectFile.h"
+#include "RL78TargetTransformInfo.h"
 #include "TargetInfo/RL78TargetInfo.h"
 #include "llvm/CodeGen/Passes.h"
 #include "llvm/CodeGen/TargetPassConfig.h"
@@ -91,6 +92,11 @@ MachineFunctionInfo *RL78TargetMachine::createMachineFunctionInfo(
     const TargetSubtargetInfo *STI) const {
   return RL78MachineFunctionInfo::create<RL78MachineFunctionInfo>(Allocator, F,
                                                                   STI);
+}
+
+TargetTransformInfo
+RL78TargetMachine::getTargetTransformInfo(const Function &F) const {
+  return TargetTransformInfo(RL78TTIImpl(this, F));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "clang/Driver/Driver.h"
 #include "clang/Driver/InputInfo.h"
 #include "clang/Driver/Options.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Option/ArgList.h"
 #include "llvm/Support/Path.h"
 
@@ -273,6 +274,18 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
     SmallString<128> Crt0(TC.getCoreDir(Args));
     llvm::sys::path::append(Crt0, Device ? "crt0-device.o" : "crt0.o");
     CmdArgs.push_back(Args.MakeArgString(Crt0));
+  }
+
+  // Link-time optimisation in ld.lld: the core and the target features of
+  // the compile go to its code generator, which builds the program's object.
+  if (TC.getDriver().isUsingLTO() && !Inputs.empty()) {
+    addLTOOptions(TC, Args, CmdArgs, Output, Inputs[0],
+                  TC.getDriver().getLTOMode() == LTOK_Thin);
+    std::vector<StringRef> Features;
+    rl78::getRL78TargetFeatures(Args, Features);
+    if (!Features.empty())
+      CmdArgs.push_back(Args.MakeArgString("-plugin-opt=-mattr=" +
+                                           llvm::join(Features, ",")));
   }
 
   AddLinkerInputs(TC, Inputs, Args, CmdArgs, JA);

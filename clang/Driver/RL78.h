@@ -51,6 +51,8 @@ public:
   }
   bool isPICDefaultForced() const override { return true; }
   bool SupportsProfiling() const override { return false; }
+  // ld.lld links bitcode (-flto) itself.
+  bool HasNativeLLVMSupport() const override { return true; }
 
   RuntimeLibType GetDefaultRuntimeLibType() const override {
     return ToolChain::RLT_CompilerRT;
