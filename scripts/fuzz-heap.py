@@ -12,8 +12,10 @@ a C program that checks, after every call:
     size; every block still holds its own pattern (filled when it was
     allocated) when it is resized or freed, and all of them at the end;
   - a NULL result sets errno to ENOMEM and leaves a realloc'd block as it
-    was, and happens only when the heap is really full: every other block
-    is then freed and the same call is made again, which must succeed.
+    was, and happens only when the heap is really full: no free gap between
+    the live blocks (or above the last, up to the stack) holds the request
+    with room to spare, and once every other block is freed the same call
+    succeeds.
 Sizes are mostly small, some of several hundred bytes, a few of several
 KiB, so that the heap is exhausted and refilled many times; alignments are
 2 to 256; an unused .bss array of random size moves the start of the heap.
@@ -122,11 +124,45 @@ static void check_block(int i, size_t n, size_t align, unsigned step) {
       fail(step, "overlap");
 }
 
+/* The largest free gap of the heap: between the live blocks (each as large
+   as malloc_usable_size), and from the last one up to the stack less
+   _sbrk's reserve and room for the calls. */
+static size_t largest_gap(void) {
+  char here;
+  char *end = &here - 512 - 256, *at = heap_lo;
+  size_t gap = 0;
+  for (;;) {
+    unsigned char *next = 0;
+    for (int j = 0; j < SLOTS; ++j)
+      if (blk[j] && (char *)blk[j] >= at && (!next || blk[j] < next))
+        next = blk[j];
+    char *stop = next ? (char *)next : end;
+    if (stop > at && (size_t)(stop - at) > gap)
+      gap = (size_t)(stop - at);
+    if (!next)
+      return gap;
+    /* What the allocator holds: nano's realloc keeps a shrunk block's
+       chunk whole. */
+    size_t held = malloc_usable_size(next);
+    at = (char *)next + (held ? held : 1);
+  }
+}
+
 static void release(int i, unsigned step) {
   check_intact(i, len[i], step);
   free(blk[i]);
   blk[i] = 0;
   len[i] = 0;
+}
+
+/* A NULL result is a fault when the heap has a free gap that the request
+   fits with room to spare for the chunk's header, rounding and alignment
+   (and a page of the full malloc). */
+static void check_full(size_t n, size_t align, unsigned step) {
+#ifndef HOST
+  if (largest_gap() >= n + align + 256)
+    fail(step, "NULL with room in the heap");
+#endif
 }
 
 /* One call; 0 if it found the heap full. */
@@ -161,6 +197,7 @@ static int call(unsigned s, int retry) {
         fail(s, "errno");
       if (blk[i])
         check_intact(i, len[i], s);
+      check_full(n, align, s);
       return 0;
     }
     size_t kept = len[i] < n ? len[i] : n;
@@ -174,6 +211,7 @@ static int call(unsigned s, int retry) {
   if (!p) {
     if (errno != ENOMEM)
       fail(s, "errno");
+    check_full(n, align, s);
     return 0;
   }
   blk[i] = p;

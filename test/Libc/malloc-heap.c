@@ -12,6 +12,10 @@
 //    again: as many come back as were freed;
 //  - realloc moves a small block from the top of the heap into a large one
 //    at its bottom and keeps its bytes.
+// With SBRK_LIMITS, the simulator's _sbrk: increments beyond the room
+// between the heap and the stack, and decrements below the heap's start,
+// fail with ENOMEM and leave the break where it was; and a block freed at
+// the end of the heap joins the room above it.
 // The host build runs the same sequences (the break is left alone) and
 // prints the same.
 // REQUIRES: clang
@@ -26,6 +30,8 @@
 // RUN: %run-c %{configs} --clang-arg=-DBREAK_PHASE=0x7a %s | FileCheck %s
 // RUN: %run-c %{configs} --clang-arg=-DBREAK_PHASE=0x3e --clang-arg=-mnano %s | FileCheck %s
 // RUN: %run-c %{configs} --clang-arg=-DBREAK_PHASE=0x41 --clang-arg=-mnano %s | FileCheck %s
+// RUN: %run-c %{configs} --clang-arg=-DSBRK_LIMITS %s | FileCheck %s --check-prefix=SBRK
+// RUN: %run-c %{configs} --clang-arg=-DSBRK_LIMITS --clang-arg=-mnano %s | FileCheck %s --check-prefix=SBRK
 // CHECK: first 1
 // CHECK-NEXT: small overlap 0 corrupt 0
 // CHECK-NEXT: tiny overlap 0 corrupt 0
@@ -33,6 +39,8 @@
 // CHECK-NEXT: memalign overlap 0 misaligned 0 corrupt 0 nulls 0
 // CHECK-NEXT: realloc grown 1 kept 16
 // CHECK-NEXT: done
+// SBRK: sbrk -32768 1 -30000 1 32767 1 30000 1 1 unchanged 1
+// SBRK-NEXT: end of heap 1 1 1
 
 #include <malloc.h>
 #include <stdint.h>
@@ -45,6 +53,9 @@
 #include "Inputs/out.h"
 
 #define SLOTS 12
+// Results kept here escape the compiler's view: an allocation that is only
+// tested and freed may otherwise be taken away.
+static void *volatile kept;
 static unsigned char *p[SLOTS];
 static size_t n[SLOTS];
 static int overlaps, corrupt;
@@ -89,6 +100,47 @@ static unsigned rnd(void) {
 #define LARGE 64
 static void *large[LARGE], *guard[LARGE];
 
+#ifdef SBRK_LIMITS
+#include <errno.h>
+static const int incr[] = {-32768, -30000, 32767, 30000, 1};
+int main(void) {
+  out_str("sbrk"); // (stdout's buffer comes from the heap)
+  char *start = sbrk(0);
+  int unchanged = 1;
+  for (unsigned k = 0; k < sizeof incr / sizeof incr[0]; ++k) {
+    errno = 0;
+    char *r = sbrk(incr[k]);
+    if (incr[k] == 1) {
+      // One byte is there, and taking it back.
+      out_dec(r == start);
+      unchanged &= sbrk(-1) == start + 1;
+      continue;
+    }
+    if (k < 4)
+      out_dec(incr[k]);
+    out_dec(r == (char *)-1 && errno == ENOMEM);
+    unchanged &= sbrk(0) == start;
+  }
+  out_str(" unchanged");
+  out_dec(unchanged);
+  out_end();
+  // A block freed at the end of the heap and the room above it make one
+  // block (the 512 bytes that _sbrk keeps below the stack, and some for the
+  // stack of the calls, left out).
+  char here;
+  size_t room = (size_t)(&here - (char *)sbrk(0)) - 512 - 400;
+  int a = (kept = malloc(room / 2)) != NULL;
+  free(kept);
+  int b = (kept = malloc(room / 4 * 3)) != NULL;
+  free(kept);
+  out_str("end of heap");
+  out_dec(room > 8000);
+  out_dec(a);
+  out_dec(b);
+  out_end();
+  return 0;
+}
+#else
 int main(void) {
 #ifdef BREAK_PHASE
   // Before any allocation: the break to the phase asked for.
@@ -203,7 +255,8 @@ int main(void) {
   // A small block high in the heap grows into a larger one at its bottom:
   // the old block's bytes are copied, no more (copying the new size read
   // past the end of RAM).
-  unsigned char *low = malloc(8000), *mid = malloc(9000), *high = malloc(16);
+  unsigned char *low = kept = malloc(8000), *mid = kept = malloc(9000);
+  unsigned char *high = kept = malloc(16);
   int grown = 0, kept_bytes = 0;
   if (low && mid && high) {
     memset(high, 0x5a, 16);
@@ -229,3 +282,4 @@ int main(void) {
   out_end();
   return 0;
 }
+#endif
