@@ -84,12 +84,11 @@ static void release_all(void) {
 }
 
 // Small blocks allocated and freed (size 0: free the slot).
-static const unsigned char small_slot[] = {3, 6, 10, 0,  10, 8, 0,  6,
-                                           3, 5, 11, 9,  2,  11, 0, 9,
-                                           0, 3, 11, 10, 3,  5,  11};
-static const unsigned char small_size[] = {50, 54, 14, 29, 0,  93, 0, 0,
-                                           0,  85, 105, 6, 84, 51, 33, 0,
-                                           0,  2,  0,   15, 2, 0,  53};
+static const unsigned char small_slot[] = {
+    3, 6, 10, 0, 10, 8, 0, 6, 3, 5, 11, 9, 2, 11, 0, 9, 0, 3, 11, 10, 3, 5, 11};
+static const unsigned char small_size[] = {50, 54, 14,  29, 0,  93, 0,  0,
+                                           0,  85, 105, 6,  84, 51, 33, 0,
+                                           0,  2,  0,   15, 2,  0,  53};
 
 static uint32_t seed = 12345;
 static unsigned rnd(void) {
