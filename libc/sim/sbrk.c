@@ -22,11 +22,12 @@ void *_sbrk(ptrdiff_t incr) {
     heap_end = stack_limit;
   prev = heap_end;
   /* Unsigned arithmetic: the room below the stack and the request are both
-     below 64 KiB, and neither may wrap around. */
+     below 64 KiB, and neither may wrap around (a decrement is negated
+     unsigned: -PTRDIFF_MIN does not fit an int). */
   unsigned room = (unsigned)(&here - heap_end);
   if (&here < heap_end || room < RL78_STACK_RESERVE ||
       (incr > 0 && (unsigned)incr > room - RL78_STACK_RESERVE) ||
-      (incr < 0 && (unsigned)-incr > (unsigned)(heap_end - stack_limit))) {
+      (incr < 0 && 0u - (unsigned)incr > (unsigned)(heap_end - stack_limit))) {
     errno = ENOMEM;
     return (void *)-1;
   }
