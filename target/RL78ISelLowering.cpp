@@ -1412,6 +1412,13 @@ SDValue RL78TargetLowering::LowerMULO(SDValue Op, SelectionDAG &DAG) const {
   return DAG.getMergeValues({Lo, Overflow}, DL);
 }
 
+/// Whether 8- and 16-bit shifts and rotates by a variable count are loops
+/// of one-bit steps in the function (a few bytes more than the call of a
+/// runtime routine, and about half its cycles) rather than calls.
+static bool isVariableShiftInline(const SelectionDAG &DAG) {
+  return !DAG.getMachineFunction().getFunction().hasMinSize();
+}
+
 SDValue RL78TargetLowering::LowerShift(SDValue Op, SelectionDAG &DAG) const {
   SDValue Amount = Op.getOperand(1);
   if (isa<ConstantSDNode>(Amount) ||
@@ -1424,6 +1431,8 @@ SDValue RL78TargetLowering::LowerShift(SDValue Op, SelectionDAG &DAG) const {
       return DAG.getUNDEF(Op.getValueType());
     return Op;
   }
+  if (isVariableShiftInline(DAG))
+    return Op;
   bool Is8 = Op.getValueType() == MVT::i8;
   const char *Name;
   switch (Op.getOpcode()) {
@@ -1448,7 +1457,23 @@ SDValue RL78TargetLowering::LowerRotate(SDValue Op, SelectionDAG &DAG) const {
       return Op.getOperand(0);
     if (Is8 || N == 1 || N == 15)
       return Op;
+    // Other word rotates by a constant: the two shifts by constants, or a
+    // byte swap.
+    SDLoc DL(Op);
+    SDValue X = Op.getOperand(0);
+    if (N == 8)
+      return DAG.getNode(ISD::BSWAP, DL, MVT::i16, X);
+    if (Op.getOpcode() == ISD::ROTR)
+      N = 16 - N;
+    return DAG.getNode(
+        ISD::OR, DL, MVT::i16,
+        DAG.getNode(ISD::SHL, DL, MVT::i16, X,
+                    DAG.getShiftAmountConstant(N, MVT::i16, DL)),
+        DAG.getNode(ISD::SRL, DL, MVT::i16, X,
+                    DAG.getShiftAmountConstant(16 - N, MVT::i16, DL)));
   }
+  if (isVariableShiftInline(DAG))
+    return Op;
   const char *Name = Op.getOpcode() == ISD::ROTL
                          ? (Is8 ? "__rotlqi3" : "__rotlhi3")
                          : (Is8 ? "__rotrqi3" : "__rotrhi3");

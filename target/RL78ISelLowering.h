@@ -230,6 +230,8 @@ private:
   MachineBasicBlock *LowerRotate16_rp_imm(MachineInstr &MI,
                                           MachineBasicBlock *BB,
                                           bool IsLeft) const;
+  MachineBasicBlock *LowerShiftLoop(MachineInstr &MI,
+                                    MachineBasicBlock *BB) const;
   // Multiply, divide and byte swap.
   MachineBasicBlock *LowerMUL8(MachineInstr &MI, MachineBasicBlock *BB) const;
   MachineBasicBlock *LowerMUL8Zext16(MachineInstr &MI,

@@ -190,6 +190,36 @@ def ROTR_r_imm : RL78Pseudo<(outs RL78Reg:$rd),
                             ";rotr $rd, $rs, $imm">;
 }
 
+// Shifts and rotates by a count in a register: a loop of one-bit steps in A
+// or AX, as many as the count's byte gives (none for a count of zero).
+let usesCustomInserter = 1, Defs = [CCreg] in {
+def ROTL16_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                             (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                             ";rotl $rd, $rs, $cnt">;
+def ROTL_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                          ";rotl $rd, $rs, $cnt">;
+def ROTR16_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                             (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                             ";rotr $rd, $rs, $cnt">;
+def ROTR_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                          ";rotr $rd, $rs, $cnt">;
+def SAR_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                         ";sar $rd, $rs, $cnt">;
+def SARW_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                           (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                           ";sarw $rd, $rs, $cnt">;
+def SHL_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                         ";shl $rd, $rs, $cnt">;
+def SHLW_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                           (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                           ";shlw $rd, $rs, $cnt">;
+def SHR_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                         ";shr $rd, $rs, $cnt">;
+def SHRW_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                           (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                           ";shrw $rd, $rs, $cnt">;
+}
+
 let isSelect = 1, usesCustomInserter = 1, Uses = [CCreg] in {
 def SELECTCC16 : RL78Pseudo<(outs RL78RPRegs:$rd),
                             (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2, anyimm:$imm),

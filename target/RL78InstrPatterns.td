@@ -359,6 +359,22 @@ def : Pat<(rotr i8:$x, (i8 imm:$n)), (ROTR_r_imm $x, (imm8 imm:$n))>;
 def : Pat<(rotl i16:$x, (i16 imm:$n)), (ROTL16_r_imm $x, (imm16 imm:$n))>;
 def : Pat<(rotr i16:$x, (i16 imm:$n)), (ROTR16_r_imm $x, (imm16 imm:$n))>;
 
+// By a variable count (only where lowering keeps the shift inline): the
+// loop counts the low byte of a 16-bit count.
+multiclass VariableShiftPats<SDNode Node, Instruction Byte, Instruction Word> {
+  def : Pat<(Node i8:$x, i8:$n), (Byte $x, $n)>;
+  def : Pat<(Node i16:$x, i16:$n), (Word $x, (EXTRACT_SUBREG $n, sub_lo))>;
+  let AddedComplexity = 5 in {
+  def : Pat<(Node i16:$x, (i16 (zext i8:$n))), (Word $x, $n)>;
+  def : Pat<(Node i16:$x, (i16 (anyext i8:$n))), (Word $x, $n)>;
+  }
+}
+defm : VariableShiftPats<shl, SHL_r_r, SHLW_rp_r>;
+defm : VariableShiftPats<srl, SHR_r_r, SHRW_rp_r>;
+defm : VariableShiftPats<sra, SAR_r_r, SARW_rp_r>;
+defm : VariableShiftPats<rotl, ROTL_r_r, ROTL16_rp_r>;
+defm : VariableShiftPats<rotr, ROTR_r_r, ROTR16_rp_r>;
+
 //===----------------------------------------------------------------------===//
 // Multiply and divide
 //===----------------------------------------------------------------------===//
