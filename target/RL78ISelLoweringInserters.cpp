@@ -987,8 +987,6 @@ RL78TargetLowering::LowerShiftLoop(MachineInstr &MI,
   unsigned Opc = MI.getOpcode();
   bool Is8 = RL78::RL78RegRegClass.hasSubClassEq(
       MRI.getRegClass(MI.getOperand(0).getReg()));
-  const TargetRegisterClass *RC =
-      Is8 ? &RL78::RL78RegRegClass : &RL78::RL78RPRegsRegClass;
   Register Acc = Is8 ? RL78::R1 : RL78::RP0;
 
   const BasicBlock *LLVMBB = BB->getBasicBlock();
@@ -1004,6 +1002,8 @@ RL78TargetLowering::LowerShiftLoop(MachineInstr &MI,
   LoopBB->addSuccessor(LoopBB);
   LoopBB->addSuccessor(DoneBB);
 
+  const TargetRegisterClass *RC =
+      Is8 ? &RL78::RL78RegRegClass : &RL78::RL78RPRegsRegClass;
   Register Value = MRI.createVirtualRegister(RC);
   Register Count = MRI.createVirtualRegister(&RL78::RL78RegRegClass);
   BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), Value)
@@ -1013,8 +1013,11 @@ RL78TargetLowering::LowerShiftLoop(MachineInstr &MI,
   BuildMI(*BB, MI, DL, TII.get(RL78::CMP0_r)).addReg(Count).addImm(0);
   BuildMI(*BB, MI, DL, TII.get(RL78::BRCC)).addMBB(DoneBB).addImm(RL78CC::Z);
 
-  Register Cur = MRI.createVirtualRegister(RC);
-  Register Next = MRI.createVirtualRegister(RC);
+  // Inside the loop the value stays in A or AX.
+  const TargetRegisterClass *AccRC =
+      Is8 ? &RL78::RL78ARegRegClass : &RL78::RL78AXRPRegClass;
+  Register Cur = MRI.createVirtualRegister(AccRC);
+  Register Next = MRI.createVirtualRegister(AccRC);
   Register Left = MRI.createVirtualRegister(&RL78::RL78RegRegClass);
   Register NextLeft = MRI.createVirtualRegister(&RL78::RL78RegRegClass);
   BuildMI(LoopBB, DL, TII.get(TargetOpcode::PHI), Cur)

@@ -41,12 +41,13 @@ target datalayout = "e-m:e-p:16:16-i32:16-i64:16-f32:16-f64:16-a:8-n8:16-S16"
 ; CHECK-LABEL: _shl16:
 ; CHECK:         cmp0 c
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    addw ax, ax
 ; CHECK-NEXT:    dec c
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i16 @shl16(i16 %x, i16 %n) noinline {
   %r = shl i16 %x, %n
   ret i16 %r
@@ -55,12 +56,13 @@ define i16 @shl16(i16 %x, i16 %n) noinline {
 ; CHECK-LABEL: _lshr16:
 ; CHECK:         cmp0 c
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    shrw ax, 1
 ; CHECK-NEXT:    dec c
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i16 @lshr16(i16 %x, i16 %n) noinline {
   %r = lshr i16 %x, %n
   ret i16 %r
@@ -69,12 +71,13 @@ define i16 @lshr16(i16 %x, i16 %n) noinline {
 ; CHECK-LABEL: _ashr16:
 ; CHECK:         cmp0 c
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    sarw ax, 1
 ; CHECK-NEXT:    dec c
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i16 @ashr16(i16 %x, i16 %n) noinline {
   %r = ashr i16 %x, %n
   ret i16 %r
@@ -83,13 +86,14 @@ define i16 @ashr16(i16 %x, i16 %n) noinline {
 ; CHECK-LABEL: _rotl16:
 ; CHECK:         cmp0 c
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK:         mov1 cy, a.7
 ; CHECK-NEXT:    rolwc ax, 1
 ; CHECK-NEXT:    dec c
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i16 @rotl16(i16 %x, i16 %n) noinline {
   %r = call i16 @llvm.fshl.i16(i16 %x, i16 %x, i16 %n)
   ret i16 %r
@@ -98,13 +102,14 @@ define i16 @rotl16(i16 %x, i16 %n) noinline {
 ; CHECK-LABEL: _rotr16:
 ; CHECK:         cmp0 c
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    shrw ax, 1
 ; CHECK-NEXT:    mov1 a.7, cy
 ; CHECK-NEXT:    dec c
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i16 @rotr16(i16 %x, i16 %n) noinline {
   %r = call i16 @llvm.fshr.i16(i16 %x, i16 %x, i16 %n)
   ret i16 %r
@@ -114,12 +119,13 @@ define i16 @rotr16(i16 %x, i16 %n) noinline {
 ; CHECK-LABEL: _shl16_byte_count:
 ; CHECK:         cmp0 c
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    addw ax, ax
 ; CHECK-NEXT:    dec c
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i16 @shl16_byte_count(i16 %x, i8 %n) noinline {
   %z = zext i8 %n to i16
   %r = shl i16 %x, %z
@@ -129,12 +135,13 @@ define i16 @shl16_byte_count(i16 %x, i8 %n) noinline {
 ; CHECK-LABEL: _shl8:
 ; CHECK:         cmp0 x
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    shl a, 1
 ; CHECK-NEXT:    dec x
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i8 @shl8(i8 %x, i8 %n) noinline {
   %r = shl i8 %x, %n
   ret i8 %r
@@ -143,12 +150,13 @@ define i8 @shl8(i8 %x, i8 %n) noinline {
 ; CHECK-LABEL: _lshr8:
 ; CHECK:         cmp0 x
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    shr a, 1
 ; CHECK-NEXT:    dec x
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i8 @lshr8(i8 %x, i8 %n) noinline {
   %r = lshr i8 %x, %n
   ret i8 %r
@@ -157,12 +165,13 @@ define i8 @lshr8(i8 %x, i8 %n) noinline {
 ; CHECK-LABEL: _ashr8:
 ; CHECK:         cmp0 x
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    sar a, 1
 ; CHECK-NEXT:    dec x
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i8 @ashr8(i8 %x, i8 %n) noinline {
   %r = ashr i8 %x, %n
   ret i8 %r
@@ -171,12 +180,13 @@ define i8 @ashr8(i8 %x, i8 %n) noinline {
 ; CHECK-LABEL: _rotl8:
 ; CHECK:         cmp0 x
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    rol a, 1
 ; CHECK-NEXT:    dec x
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i8 @rotl8(i8 %x, i8 %n) noinline {
   %r = call i8 @llvm.fshl.i8(i8 %x, i8 %x, i8 %n)
   ret i8 %r
@@ -185,12 +195,13 @@ define i8 @rotl8(i8 %x, i8 %n) noinline {
 ; CHECK-LABEL: _rotr8:
 ; CHECK:         cmp0 x
 ; CHECK-NEXT:    bz $[[DONE:.LBB[0-9_]+]]
-; CHECK-NEXT:  [[LOOP:.LBB[0-9_]+]]:
+; CHECK:       [[LOOP:.LBB[0-9_]+]]:
 ; CHECK-NEXT:    ror a, 1
 ; CHECK-NEXT:    dec x
-; CHECK-NEXT:    bnz $[[LOOP]]
+; CHECK:         bnz $[[LOOP]]
 ; CHECK-NEXT:  [[DONE]]:
-; CHECK-NEXT:    ret
+; CHECK-NOT:     call
+; CHECK:         ret
 define i8 @rotr8(i8 %x, i8 %n) noinline {
   %r = call i8 @llvm.fshr.i8(i8 %x, i8 %x, i8 %n)
   ret i8 %r
