@@ -106,6 +106,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
                      {MVT::i8, MVT::i16}, Custom);
   setOperationAction({ISD::SHL_PARTS, ISD::SRA_PARTS, ISD::SRL_PARTS},
                      {MVT::i16, MVT::i32}, Expand);
+  setTargetDAGCombine({ISD::AND, ISD::OR, ISD::XOR});
 
   setOperationAction({ISD::VASTART, ISD::VAARG}, MVT::Other, Custom);
   setOperationAction({ISD::VACOPY, ISD::VAEND}, MVT::Other, Expand);
@@ -1410,6 +1411,52 @@ SDValue RL78TargetLowering::LowerMULO(SDValue Op, SelectionDAG &DAG) const {
   if (RType.bitsLT(SetCCVT))
     Overflow = DAG.getNode(ISD::TRUNCATE, DL, RType, Overflow);
   return DAG.getMergeValues({Lo, Overflow}, DL);
+}
+
+/// The low byte of word V: the byte that V extends, or its low register.
+/// (The subregister is taken as a machine node: a TRUNCATE on both sides of
+/// a byte operation would be hoisted back above it by the generic combine.)
+static SDValue getLowByte(SDValue V, SelectionDAG &DAG, const SDLoc &DL) {
+  if ((V.getOpcode() == ISD::ZERO_EXTEND || V.getOpcode() == ISD::ANY_EXTEND) &&
+      V.getOperand(0).getValueType() == MVT::i8)
+    return V.getOperand(0);
+  return DAG.getTargetExtractSubreg(RL78::sub_lo, DL, MVT::i8, V);
+}
+
+/// A word AND with an operand whose high byte is known to be zero, or a word
+/// OR or XOR of two such operands, has a zero high byte: it is done on the
+/// low bytes, in A, and zero-extended; a compare of it with a byte constant
+/// then becomes a byte compare. (A constant operand keeps the word form,
+/// whose selection already operates only on the bytes that change.)
+static SDValue combineByteLogic(SDNode *N, SelectionDAG &DAG) {
+  if (N->getValueType(0) != MVT::i16)
+    return SDValue();
+  SDValue L = N->getOperand(0), R = N->getOperand(1);
+  if (isa<ConstantSDNode>(L) || isa<ConstantSDNode>(R))
+    return SDValue();
+  auto isHighZero = [&](SDValue V) {
+    return DAG.computeKnownBits(V).countMinLeadingZeros() >= 8;
+  };
+  bool IsAnd = N->getOpcode() == ISD::AND;
+  if (IsAnd ? !isHighZero(L) && !isHighZero(R)
+            : !isHighZero(L) || !isHighZero(R))
+    return SDValue();
+  SDLoc DL(N);
+  SDValue Byte = DAG.getNode(N->getOpcode(), DL, MVT::i8,
+                             getLowByte(L, DAG, DL), getLowByte(R, DAG, DL));
+  return DAG.getNode(ISD::ZERO_EXTEND, DL, MVT::i16, Byte);
+}
+
+SDValue RL78TargetLowering::PerformDAGCombine(SDNode *N,
+                                              DAGCombinerInfo &DCI) const {
+  switch (N->getOpcode()) {
+  case ISD::AND:
+  case ISD::OR:
+  case ISD::XOR:
+    return combineByteLogic(N, DCI.DAG);
+  default:
+    return SDValue();
+  }
 }
 
 /// Whether 8- and 16-bit shifts and rotates by a variable count are loops
