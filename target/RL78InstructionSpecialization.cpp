@@ -255,6 +255,49 @@ bool RL78InstructionSpecializationPass::iterateMatches(
   return false;
 }
 
+/// The register that MI copies into A or AX and the one it copies from A or
+/// AX, for the one-byte moves between the accumulator and another register.
+static bool getAccumulatorCopy(const MachineInstr &MI, Register &Dst,
+                               Register &Src) {
+  switch (MI.getOpcode()) {
+  case RL78::MOV_A_r:
+  case RL78::MOV_r_A:
+  case RL78::MOVW_AX_rp:
+  case RL78::MOVW_rp_AX:
+    Dst = MI.getOperand(0).getReg();
+    Src = MI.getOperand(1).getReg();
+    return true;
+  default:
+    return false;
+  }
+}
+
+/// Removes the second of two moves where it copies straight back what the
+/// first copied (MOV r,A; MOV A,r): both registers hold the value already,
+/// and moves leave the flags alone.
+static bool removeCopiesBack(MachineBasicBlock &MBB) {
+  bool Changed = false;
+  MachineInstr *Prev = nullptr;
+  for (MachineInstr &MI : llvm::make_early_inc_range(MBB)) {
+    if (MI.isDebugInstr())
+      continue;
+    Register PD, PS, D, S;
+    if (Prev && getAccumulatorCopy(*Prev, PD, PS) &&
+        getAccumulatorCopy(MI, D, S) && D == PS && S == PD &&
+        MI.getNumOperands() == 2) {
+      // The source of the first copy stays live.
+      for (MachineOperand &MO : Prev->uses())
+        if (MO.isReg())
+          MO.setIsKill(false);
+      MI.eraseFromParent();
+      Changed = true;
+      continue;
+    }
+    Prev = &MI;
+  }
+  return Changed;
+}
+
 bool RL78InstructionSpecializationPass::runOnMachineFunction(
     MachineFunction &MF) {
   const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
@@ -274,6 +317,7 @@ bool RL78InstructionSpecializationPass::runOnMachineFunction(
     for (MachineInstr *MI : Replaced)
       MI->eraseFromParent();
     Changed |= !Replaced.empty();
+    Changed |= removeCopiesBack(MBB);
   }
   return Changed;
 }

@@ -259,7 +259,6 @@ define i16 @main() {
 ; CHECK-NEXT:    movw ax, #%lo16(_far)
 ; CHECK-NEXT:    addw ax, #10
 ; CHECK-NEXT:    movw bc, ax
-; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    movw [sp+4], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw ax, [sp+2] ; 2-byte Folded Reload
 ; CHECK-NEXT:    movw hl, ax
