@@ -1796,7 +1796,10 @@ def SET1_PSW : RL78Inst<(outs RL78RegPSW:$rd),
 }
 def SET1_abs16 : RL78Inst<(outs),
                           (ins abs16:$addr, bitno:$bit),
-                          4, "set1 $addr$bit">;
+                          4, "set1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def SET1_cy : RL78Inst<(outs RL78RegCY:$rd), (ins), 2, "set1 $rd">;
 def SET1_esaddr16 : RL78Inst<(outs),
                              (ins esaddr16:$mem, bitno:$bit),
@@ -1821,7 +1824,10 @@ def SET1_r : RL78Inst<(outs RL78Reg:$rd),
 let hasSideEffects = 1 in {
 def SET1_saddr : RL78Inst<(outs),
                           (ins saddr:$addr, bitno:$bit),
-                          3, "set1 $addr$bit">;
+                          3, "set1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def SET1_sfr : RL78Inst<(outs),
                         (ins sfr:$addr, bitno:$bit),
                         3, "set1 $addr$bit">;
@@ -1844,7 +1850,10 @@ def CLR1_PSW : RL78Inst<(outs RL78RegPSW:$rd),
 }
 def CLR1_abs16 : RL78Inst<(outs),
                           (ins abs16:$addr, bitno:$bit),
-                          4, "clr1 $addr$bit">;
+                          4, "clr1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def CLR1_cy : RL78Inst<(outs RL78RegCY:$rd), (ins), 2, "clr1 $rd">;
 def CLR1_esaddr16 : RL78Inst<(outs),
                              (ins esaddr16:$mem, bitno:$bit),
@@ -1869,7 +1878,10 @@ def CLR1_r : RL78Inst<(outs RL78Reg:$rd),
 let hasSideEffects = 1 in {
 def CLR1_saddr : RL78Inst<(outs),
                           (ins saddr:$addr, bitno:$bit),
-                          3, "clr1 $addr$bit">;
+                          3, "clr1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def CLR1_sfr : RL78Inst<(outs),
                         (ins sfr:$addr, bitno:$bit),
                         3, "clr1 $addr$bit">;

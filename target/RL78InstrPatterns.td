@@ -126,6 +126,22 @@ def timm16 : SDNodeXForm<timm, [{
 
 def immAllOnes : PatLeaf<(imm), [{ return N->getSExtValue() == -1; }]>;
 
+// Byte masks that set or keep all but one bit, and the number of that bit.
+def setBitMask : PatLeaf<(imm), [{
+  return isPowerOf2_64(N->getZExtValue() & 0xff);
+}]>;
+def clearBitMask : PatLeaf<(imm), [{
+  return isPowerOf2_64(~N->getZExtValue() & 0xff);
+}]>;
+def setBitNumber : SDNodeXForm<imm, [{
+  return CurDAG->getTargetConstant(Log2_64(N->getZExtValue() & 0xff),
+                                   SDLoc(N), MVT::i8);
+}]>;
+def clearBitNumber : SDNodeXForm<imm, [{
+  return CurDAG->getTargetConstant(Log2_64(~N->getZExtValue() & 0xff),
+                                   SDLoc(N), MVT::i8);
+}]>;
+
 // Loads and stores that neither extend nor truncate.
 def plainload : PatFrag<(ops node:$ptr), (load node:$ptr), [{
   return cast<LoadSDNode>(N)->getExtensionType() == ISD::NON_EXTLOAD &&
@@ -229,6 +245,24 @@ defm : OpSaddrImm<sub, SUB_saddr_imm>;
 defm : OpSaddrImm<and, AND_saddr_imm>;
 defm : OpSaddrImm<or, OR_saddr_imm>;
 defm : OpSaddrImm<xor, XOR_saddr_imm>;
+}
+
+// One bit of a byte in memory set or cleared in place (volatile accesses
+// too: the byte is still read once and written once).
+let AddedComplexity = 25 in {
+multiclass BitMem<ComplexPattern Addr, Instruction SET1, Instruction CLR1> {
+  def : Pat<(plainstore (or (i8 (plainload Addr:$a)), setBitMask:$m), Addr:$a),
+            (SET1 Addr:$a, (setBitNumber imm:$m))>;
+  def : Pat<(plainstore (and (i8 (plainload Addr:$a)), clearBitMask:$m),
+                        Addr:$a),
+            (CLR1 Addr:$a, (clearBitNumber imm:$m))>;
+  def : Pat<(plainstore (RL78set1 (i8 (plainload Addr:$a)), timm:$b), Addr:$a),
+            (SET1 Addr:$a, timm:$b)>;
+  def : Pat<(plainstore (RL78clr1 (i8 (plainload Addr:$a)), timm:$b), Addr:$a),
+            (CLR1 Addr:$a, timm:$b)>;
+}
+defm : BitMem<ADDRsaddr, SET1_saddr, CLR1_saddr>;
+defm : BitMem<ADDRabs16, SET1_abs16, CLR1_abs16>;
 }
 
 let AddedComplexity = 10 in {
