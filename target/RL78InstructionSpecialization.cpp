@@ -16,10 +16,12 @@
 //===----------------------------------------------------------------------===//
 
 #include "RL78.h"
+#include "RL78RegisterInfo.h"
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
+#include "llvm/CodeGen/TargetRegisterInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
 
 using namespace llvm;
@@ -298,9 +300,88 @@ static bool removeCopiesBack(MachineBasicBlock &MBB) {
   return Changed;
 }
 
+/// The register other than A that MI exchanges with A (0 if MI is no such
+/// exchange).
+static Register getExchangedRegister(const MachineInstr &MI) {
+  switch (MI.getOpcode()) {
+  case RL78::XCH_A_X:
+  case RL78::XCH_A_rr:
+  case RL78::XCH_A_r:
+    return MI.getOperand(1).getReg();
+  default:
+    return Register();
+  }
+}
+
+static bool isSkip(const MachineInstr &MI) {
+  return MI.getOpcode() == RL78::SK_cc || MI.getOpcode() == RL78::SK_cc_nodst;
+}
+
+/// Whether the value of A after I is overwritten before anything reads it,
+/// in the same block and with no skip, call or inline assembly on the way.
+static bool isADeadAfter(MachineBasicBlock::iterator I,
+                         const MachineBasicBlock &MBB,
+                         const TargetRegisterInfo &TRI) {
+  for (++I; I != MBB.end(); ++I) {
+    if (I->isDebugInstr())
+      continue;
+    if (isSkip(*I) || I->isCall() || I->isInlineAsm() || I->isTerminator() ||
+        I->readsRegister(RL78::R1, &TRI))
+      return false;
+    if (I->definesRegister(RL78::R1, &TRI))
+      return true;
+  }
+  return false;
+}
+
+/// XCH A,r; MOV A,s; XCH A,r copies s to r and keeps A. Where A is not read
+/// afterwards, MOV A,s; MOV r,A does the copy alone.
+static bool shortenExchangedCopies(MachineBasicBlock &MBB,
+                                   const TargetInstrInfo &TII,
+                                   const TargetRegisterInfo &TRI) {
+  bool Changed = false;
+  SmallVector<MachineInstr *, 8> Window;
+  for (MachineBasicBlock::iterator I = MBB.begin(), E = MBB.end(); I != E;
+       ++I) {
+    MachineInstr &Third = *I;
+    if (Third.isDebugInstr())
+      continue;
+    Window.push_back(&Third);
+    if (Window.size() < 3)
+      continue;
+    if (Window.size() > 4)
+      Window.erase(Window.begin());
+    MachineInstr &First = *Window[Window.size() - 3];
+    MachineInstr &Mov = *Window[Window.size() - 2];
+    Register R = getExchangedRegister(First);
+    if (!R || getExchangedRegister(Third) != R ||
+        First.getOpcode() != Third.getOpcode() ||
+        Mov.getOpcode() != RL78::MOV_A_r ||
+        !RL78::RL78Bank0RegRegClass.contains(R))
+      continue;
+    Register S = Mov.getOperand(1).getReg();
+    if (S == R || S == RL78::R1 ||
+        (Window.size() == 4 && isSkip(*Window[0])) ||
+        !isADeadAfter(I, MBB, TRI))
+      continue;
+    BuildMI(MBB, std::next(I), Third.getDebugLoc(), TII.get(RL78::MOV_r_A), R)
+        .addReg(RL78::R1, RegState::Kill);
+    // The old value of r, which the first exchange read, is dead now.
+    First.eraseFromParent();
+    ++I;
+    Third.eraseFromParent();
+    Window.clear();
+    Window.push_back(&Mov);
+    Window.push_back(&*I);
+    Changed = true;
+  }
+  return Changed;
+}
+
 bool RL78InstructionSpecializationPass::runOnMachineFunction(
     MachineFunction &MF) {
   const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
+  const TargetRegisterInfo &TRI = *MF.getSubtarget().getRegisterInfo();
   bool Changed = false;
   for (MachineBasicBlock &MBB : MF) {
     if (MBB.getFirstNonDebugInstr() == MBB.end())
@@ -318,6 +399,7 @@ bool RL78InstructionSpecializationPass::runOnMachineFunction(
       MI->eraseFromParent();
     Changed |= !Replaced.empty();
     Changed |= removeCopiesBack(MBB);
+    Changed |= shortenExchangedCopies(MBB, TII, TRI);
   }
   return Changed;
 }

@@ -58,9 +58,8 @@ define void @to_near(ptr %d, ptr addrspace(1) %s, i16 %n) noinline {
 ; CHECK-NEXT:    movw de, ax
 ; CHECK-NEXT:    movw ax, [sp+6]
 ; CHECK-NEXT:    movw [sp+0], ax
-; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    mov a, l
-; CHECK-NEXT:    xch a, x
+; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    mov a, #15
 ; CHECK-NEXT:    call !___memcpy_far
 ; CHECK-NEXT:    addw sp, #2
@@ -82,9 +81,8 @@ define void @move(ptr addrspace(1) %d, ptr addrspace(1) %s, i16 %n) noinline {
 ; CHECK-NEXT:    mov l, a
 ; CHECK-NEXT:    movw ax, [sp+6]
 ; CHECK-NEXT:    movw [sp+0], ax
-; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    mov a, h
-; CHECK-NEXT:    xch a, x
+; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    mov a, l
 ; CHECK-NEXT:    call !___memmove_far
 ; CHECK-NEXT:    addw sp, #2
@@ -291,9 +289,8 @@ define i16 @main() {
 ; CHECK-NEXT:    movw hl, ax
 ; CHECK-NEXT:    movw ax, #20
 ; CHECK-NEXT:    movw [sp+0], ax
-; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    mov a, c
-; CHECK-NEXT:    xch a, x
+; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    movw bc, #%lo16(_far)
 ; CHECK-NEXT:    mov a, l
 ; CHECK-NEXT:    call !_move
