@@ -1604,6 +1604,24 @@ SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
     }
   }
 
+  // A test of the sign branches on the sign bit.
+  bool Negative = (CC == ISD::SETLT && isNullConstant(R)) ||
+                  (CC == ISD::SETLE && isAllOnesConstant(R));
+  bool NotNegative = (CC == ISD::SETGE && isNullConstant(R)) ||
+                     (CC == ISD::SETGT && isAllOnesConstant(R));
+  if (Negative || NotNegative) {
+    SDValue Byte;
+    if (L.getValueType() == MVT::i16)
+      Byte = DAG.getTargetExtractSubreg(RL78::sub_hi, DL, MVT::i8, L);
+    else if (L.getValueType() == MVT::i8 &&
+             !Subtarget.getFrameLowering()->hasFP(MF))
+      Byte = L;
+    if (Byte.getNode())
+      return DAG.getNode(RL78ISD::BTBF, DL, MVT::Other, Chain, Dest,
+                         DAG.getTargetConstant(Negative ? 2 : 3, DL, MVT::i8),
+                         Byte, DAG.getTargetConstant(7, DL, MVT::i8));
+  }
+
   unsigned Cond = getRL78CondNumber(CC);
   if (CC == ISD::SETLT && L.getValueType() == MVT::i16)
     if (auto *C = dyn_cast<ConstantSDNode>(R))
