@@ -23,6 +23,7 @@
 #include "llvm/CodeGen/TargetInstrInfo.h"
 #include "llvm/CodeGen/TargetRegisterInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
+#include <optional>
 
 using namespace llvm;
 
@@ -317,13 +318,15 @@ static bool isSkip(const MachineInstr &MI) {
   return MI.getOpcode() == RL78::SK_cc || MI.getOpcode() == RL78::SK_cc_nodst;
 }
 
-/// Whether the value of A after I is overwritten before anything reads it,
-/// in the same block and with no skip, call or inline assembly on the way.
-static bool isADeadAfter(MachineBasicBlock::iterator I,
-                         const MachineBasicBlock &MBB,
-                         const TargetRegisterInfo &TRI) {
-  for (++I; I != MBB.end(); ++I) {
-    if (I->isDebugInstr())
+/// Whether A is overwritten from I on in MBB before anything reads it, with
+/// no skip, call or inline assembly on the way: true or false when that is
+/// decided in MBB, std::nullopt when MBB ends first.
+static std::optional<bool> isAOverwritten(MachineBasicBlock::const_iterator I,
+                                          const MachineBasicBlock &MBB,
+                                          const TargetRegisterInfo &TRI) {
+  for (; I != MBB.end(); ++I) {
+    // A KILL only ends the live range of a register.
+    if (I->isDebugInstr() || I->isKill())
       continue;
     if (isSkip(*I) || I->isCall() || I->isInlineAsm() || I->isTerminator() ||
         I->readsRegister(RL78::R1, &TRI))
@@ -331,7 +334,24 @@ static bool isADeadAfter(MachineBasicBlock::iterator I,
     if (I->definesRegister(RL78::R1, &TRI))
       return true;
   }
-  return false;
+  return std::nullopt;
+}
+
+/// Whether the value of A after I is overwritten before anything reads it,
+/// in the rest of the block or, where the block falls through, in each of
+/// its successors.
+static bool isADeadAfter(MachineBasicBlock::iterator I,
+                         const MachineBasicBlock &MBB,
+                         const TargetRegisterInfo &TRI) {
+  if (std::optional<bool> Dead = isAOverwritten(std::next(I), MBB, TRI))
+    return *Dead;
+  if (MBB.succ_empty())
+    return false;
+  for (const MachineBasicBlock *Succ : MBB.successors())
+    if (Succ->isEHPad() || !isAOverwritten(Succ->begin(), *Succ, TRI)
+                                .value_or(false))
+      return false;
+  return true;
 }
 
 /// XCH A,r; MOV A,s; XCH A,r copies s to r and keeps A. Where A is not read
@@ -398,8 +418,9 @@ bool RL78InstructionSpecializationPass::runOnMachineFunction(
     for (MachineInstr *MI : Replaced)
       MI->eraseFromParent();
     Changed |= !Replaced.empty();
-    Changed |= removeCopiesBack(MBB);
+    // The copies that the exchanges leave may be copied straight back.
     Changed |= shortenExchangedCopies(MBB, TII, TRI);
+    Changed |= removeCopiesBack(MBB);
   }
   return Changed;
 }

@@ -142,9 +142,8 @@ define void @hex8(i8 %v) {
 ; CHECK-NEXT:    movw de, ax
 ; CHECK-NEXT:    br $.LBB4_3
 ; CHECK-NEXT:  .LBB4_1:
-; CHECK-NEXT:    xch a, d
 ; CHECK-NEXT:    mov a, b
-; CHECK-NEXT:    xch a, d
+; CHECK-NEXT:    mov d, a
 ; CHECK-NEXT:  .LBB4_3:
 ; CHECK-NEXT:    movw ax, de
 ; CHECK-NEXT:    call !_putchar
@@ -167,9 +166,8 @@ define void @hex8(i8 %v) {
 ; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:    br $.LBB4_6
 ; CHECK-NEXT:  .LBB4_4:
-; CHECK-NEXT:    xch a, b
 ; CHECK-NEXT:    mov a, h
-; CHECK-NEXT:    xch a, b
+; CHECK-NEXT:    mov b, a
 ; CHECK-NEXT:  .LBB4_6:
 ; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    call !_putchar
