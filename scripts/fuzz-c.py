@@ -1408,9 +1408,21 @@ class Generator:
         if loop:
             kinds += ["break", "continue"]
             weights += [1, 1]
-        kinds += ["return", "copy"]
-        weights += [1, 1]
+        kinds += ["return", "copy", "bit"]
+        weights += [1, 1, 1]
         k = r.choices(kinds, weights)[0]
+        if k == "bit":
+            # One bit of a byte variable, most often a global, set or cleared.
+            vs = [v for v in sc.scalars()
+                  if isinstance(v.ty, CType) and v.ty.width == 8]
+            gs = [v for v in vs if v.kind == "global"]
+            if not vs:
+                return None
+            v = r.choice(gs if gs and r.random() < 0.8 else vs)
+            bit = small_literal(1 << r.randrange(8))
+            if r.random() < 0.5:
+                return Compound(Read(v), "|", bit)
+            return Compound(Read(v), "&", Unary("~", bit))
         if k == "assign":
             lv = self.writable(sc)
             return lv and Assign(lv, self.expr(sc, r.randint(1, 4)))
@@ -1422,6 +1434,11 @@ class Generator:
                 return Compound(lv, r.choice("+-"), small_literal(1),
                                 r.choice(["pre", "post"]))
             op = r.choice(ARITH + ARITH + DIVS + BITS + SHIFTS)
+            if op in ("&", "|") and isinstance(lv.ty, CType) and \
+                    lv.ty.width == 8 and r.random() < 0.5:
+                # One bit of a byte set or cleared.
+                bit = small_literal(1 << r.randrange(8))
+                return Compound(lv, op, bit if op == "|" else Unary("~", bit))
             if op in DIVS:
                 e = self.small(sc)
             elif op in SHIFTS:

@@ -10,13 +10,16 @@
 // and BTBF_mem) by real RL78 branches. The short forms with an 8-bit
 // displacement are used when a conservative estimate of the distance to the
 // target allows it, long forms otherwise; a conditional branch over a single
-// instruction becomes a conditional skip.
+// instruction becomes a conditional skip. The estimate starts with every
+// branch short and lengthens the ones that do not reach until all do, so
+// that a branch is long only because of the branches that have to be.
 //
 //===----------------------------------------------------------------------===//
 
 #include "RL78.h"
 #include "RL78InstrInfo.h"
 #include "RL78Subtarget.h"
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/MC/MCAsmInfo.h"
@@ -42,12 +45,20 @@ public:
   bool runOnMachineFunction(MachineFunction &MF) override;
 
 private:
-  /// Byte size of each block by block number, with every branch pseudo
-  /// counted at its longest expansion.
+  /// Byte size of each block by block number, with the branch pseudos in
+  /// LongBranches counted at their longest expansion and the others at
+  /// their short form.
   std::map<unsigned, unsigned> BlockSizes;
+  /// The branch pseudos that the short form does not reach.
+  SmallPtrSet<const MachineInstr *, 16> LongBranches;
 
   unsigned getSizeEstimate(const MachineInstr &MI,
                            const TargetInstrInfo &TII) const;
+  void computeBlockSizes(const MachineFunction &MF,
+                         const TargetInstrInfo &TII);
+  bool becomesSkip(const MachineInstr &MI, const MachineBasicBlock &MBB) const;
+  bool reaches(const MachineInstr &MI, const MachineBasicBlock &MBB,
+               unsigned &Distance);
   bool processBranch(MachineInstr &MI, MachineBasicBlock &MBB,
                      const TargetInstrInfo &TII);
 };
@@ -76,17 +87,20 @@ RL78BranchExpandPass::getSizeEstimate(const MachineInstr &MI,
                                       const TargetInstrInfo &TII) const {
   auto Size = [&](unsigned Opcode) { return TII.get(Opcode).getSize(); };
   unsigned LongBranch = Size(RL78::BR_addr20);
+  bool Long = LongBranches.count(&MI);
   switch (MI.getOpcode()) {
   case RL78::BR:
-    return LongBranch;
+    return Long ? LongBranch : Size(RL78::BR_rel8);
   case RL78::BRCC:
-    return Size(RL78::SK_cc) + LongBranch;
+    return Long ? Size(RL78::SK_cc) + LongBranch : Size(RL78::B_cc);
   case RL78::BTBF:
-    return Size(RL78::MOV1_cy_r) + Size(RL78::MOV1_psw_cy) + Size(RL78::SK_cc) +
-           LongBranch;
+    return Long ? Size(RL78::MOV1_cy_r) + Size(RL78::MOV1_psw_cy) +
+                      Size(RL78::SK_cc) + LongBranch
+                : Size(RL78::BTBF_r);
   case RL78::BTBF_mem:
-    return Size(RL78::MOV1_cy_memr) + Size(RL78::MOV1_psw_cy) +
-           Size(RL78::SK_cc) + LongBranch;
+    return Long ? Size(RL78::MOV1_cy_memr) + Size(RL78::MOV1_psw_cy) +
+                      Size(RL78::SK_cc) + LongBranch
+                : Size(RL78::BTBF_memr);
   case TargetOpcode::INLINEASM:
   case TargetOpcode::INLINEASM_BR: {
     // The generic estimate counts every statement at the assembly info's
@@ -136,40 +150,39 @@ static unsigned countEmittedInstructions(const MachineBasicBlock &MBB) {
   return Count;
 }
 
-bool RL78BranchExpandPass::processBranch(MachineInstr &MI,
-                                         MachineBasicBlock &MBB,
-                                         const TargetInstrInfo &TII) {
+static bool isBranchPseudo(const MachineInstr &MI) {
   unsigned Opcode = MI.getOpcode();
-  if (Opcode != RL78::BR && Opcode != RL78::BRCC && Opcode != RL78::BTBF &&
-      Opcode != RL78::BTBF_mem)
+  return Opcode == RL78::BR || Opcode == RL78::BRCC || Opcode == RL78::BTBF ||
+         Opcode == RL78::BTBF_mem;
+}
+
+/// Whether MI, a conditional branch over a block of one instruction, skips
+/// that instruction instead.
+bool RL78BranchExpandPass::becomesSkip(const MachineInstr &MI,
+                                       const MachineBasicBlock &MBB) const {
+  const MachineFunction &MF = *MBB.getParent();
+  MachineFunction::const_iterator Next = std::next(MBB.getIterator());
+  if (MI.getOpcode() != RL78::BRCC || &MI != &*MBB.getLastNonDebugInstr() ||
+      Next == MF.end() || Next->empty())
     return false;
+  MachineFunction::const_iterator AfterNext = std::next(Next);
+  return AfterNext != MF.end() && &*AfterNext == MI.getOperand(0).getMBB() &&
+         countEmittedInstructions(*Next) == 1;
+}
 
-  MachineFunction &MF = *MBB.getParent();
-  MachineBasicBlock *Target = MI.getOperand(0).getMBB();
-  const DebugLoc &DL = MI.getDebugLoc();
-  MachineBasicBlock::iterator InsertPt = MI.getIterator();
-  MachineFunction::iterator Next = std::next(MBB.getIterator());
-
-  // A conditional branch over a block of one instruction skips it.
-  if (Opcode == RL78::BRCC && &MI == &*MBB.getLastNonDebugInstr() &&
-      Next != MF.end() && !Next->empty()) {
-    MachineFunction::iterator AfterNext = std::next(Next);
-    if (AfterNext != MF.end() && &*AfterNext == Target &&
-        countEmittedInstructions(*Next) == 1) {
-      BuildMI(MBB, InsertPt, DL, TII.get(RL78::SK_cc))
-          .addMBB(Target)
-          .addImm(MI.getOperand(1).getImm());
-      MI.eraseFromParent();
-      return true;
-    }
-  }
-
-  // The distance from the end of the branch to the target (forward), or from
-  // the target to the end of the block (backward), estimated from above.
-  unsigned Distance = 0;
-  bool Short;
+/// Whether the short form of branch MI reaches its target; Distance is the
+/// distance from the end of the branch to the target (forward), or from the
+/// target to the end of the block (backward), estimated from above.
+bool RL78BranchExpandPass::reaches(const MachineInstr &MI,
+                                   const MachineBasicBlock &MBB,
+                                   unsigned &Distance) {
+  const MachineFunction &MF = *MBB.getParent();
+  const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
+  const MachineBasicBlock *Target = MI.getOperand(0).getMBB();
+  MachineFunction::const_iterator Next = std::next(MBB.getIterator());
+  Distance = 0;
   bool Forward = false;
-  for (MachineFunction::iterator I = Next, E = MF.end(); I != E; ++I)
+  for (MachineFunction::const_iterator I = Next, E = MF.end(); I != E; ++I)
     if (&*I == Target) {
       Forward = true;
       break;
@@ -180,17 +193,40 @@ bool RL78BranchExpandPass::processBranch(MachineInstr &MI,
     for (const MachineInstr &After :
          make_range(std::next(MI.getIterator()), MBB.instr_end()))
       Distance += getSizeEstimate(After, TII);
-    for (MachineFunction::iterator I = Next; &*I != Target; ++I)
+    for (MachineFunction::const_iterator I = Next; &*I != Target; ++I)
       Distance += BlockSizes[I->getNumber()];
-    Short = Distance <= MaxShortForward;
-  } else {
-    for (MachineFunction::iterator I = Target->getIterator();; ++I) {
-      Distance += BlockSizes[I->getNumber()];
-      if (&*I == &MBB)
-        break;
-    }
-    Short = Distance <= MaxShortBackward;
+    return Distance <= MaxShortForward;
   }
+  for (MachineFunction::const_iterator I = Target->getIterator();; ++I) {
+    Distance += BlockSizes[I->getNumber()];
+    if (&*I == &MBB)
+      break;
+  }
+  return Distance <= MaxShortBackward;
+}
+
+bool RL78BranchExpandPass::processBranch(MachineInstr &MI,
+                                         MachineBasicBlock &MBB,
+                                         const TargetInstrInfo &TII) {
+  unsigned Opcode = MI.getOpcode();
+  if (!isBranchPseudo(MI))
+    return false;
+
+  MachineBasicBlock *Target = MI.getOperand(0).getMBB();
+  const DebugLoc &DL = MI.getDebugLoc();
+  MachineBasicBlock::iterator InsertPt = MI.getIterator();
+
+  if (becomesSkip(MI, MBB)) {
+    BuildMI(MBB, InsertPt, DL, TII.get(RL78::SK_cc))
+        .addMBB(Target)
+        .addImm(MI.getOperand(1).getImm());
+    MI.eraseFromParent();
+    return true;
+  }
+
+  unsigned Distance;
+  reaches(MI, MBB, Distance);
+  bool Short = !LongBranches.count(&MI);
 
   auto BuildLongBranch = [&]() {
     unsigned BrOpcode =
@@ -250,9 +286,8 @@ bool RL78BranchExpandPass::processBranch(MachineInstr &MI,
   return true;
 }
 
-bool RL78BranchExpandPass::runOnMachineFunction(MachineFunction &MF) {
-  const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
-
+void RL78BranchExpandPass::computeBlockSizes(const MachineFunction &MF,
+                                             const TargetInstrInfo &TII) {
   for (const MachineBasicBlock &MBB : MF) {
     unsigned Size = 0;
     for (const MachineInstr &MI : MBB.instrs())
@@ -261,24 +296,53 @@ bool RL78BranchExpandPass::runOnMachineFunction(MachineFunction &MF) {
     Size += MBB.getAlignment().value() - 1;
     BlockSizes[MBB.getNumber()] = Size;
   }
+}
+
+/// The branch pseudos of MBB that are expanded: its last instruction, and
+/// a conditional branch followed by an unconditional one.
+static SmallVector<MachineInstr *, 2> getBranches(MachineBasicBlock &MBB) {
+  SmallVector<MachineInstr *, 2> Branches;
+  MachineBasicBlock::iterator Last = MBB.getLastNonDebugInstr();
+  if (Last == MBB.end())
+    return Branches;
+  if (isBranchPseudo(*Last))
+    Branches.push_back(&*Last);
+  if (Last == MBB.begin() || !Last->isBranch())
+    return Branches;
+  MachineBasicBlock::iterator Prev = prev_nodbg(Last, MBB.begin());
+  if (Prev != Last && isBranchPseudo(*Prev))
+    Branches.push_back(&*Prev);
+  return Branches;
+}
+
+bool RL78BranchExpandPass::runOnMachineFunction(MachineFunction &MF) {
+  const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
+
+  // Lengthen the branches that do not reach until every short one does:
+  // each round only adds to the long ones, so the distances only grow.
+  LongBranches.clear();
+  bool Lengthened;
+  do {
+    computeBlockSizes(MF, TII);
+    Lengthened = false;
+    for (MachineBasicBlock &MBB : MF)
+      for (MachineInstr *MI : getBranches(MBB)) {
+        unsigned Distance;
+        if (LongBranches.count(MI) || becomesSkip(*MI, MBB) ||
+            reaches(*MI, MBB, Distance))
+          continue;
+        LongBranches.insert(MI);
+        Lengthened = true;
+      }
+  } while (Lengthened);
 
   bool Changed = false;
-  for (MachineBasicBlock &MBB : MF) {
-    MachineBasicBlock::iterator Last = MBB.getLastNonDebugInstr();
-    if (Last == MBB.end())
-      continue;
-    Changed |= processBranch(*Last, MBB, TII);
-
-    // A conditional branch followed by an unconditional one.
-    Last = MBB.getLastNonDebugInstr();
-    if (Last == MBB.end() || Last == MBB.begin() || !Last->isBranch())
-      continue;
-    MachineBasicBlock::iterator Prev = prev_nodbg(Last, MBB.begin());
-    if (Prev != Last)
-      Changed |= processBranch(*Prev, MBB, TII);
-  }
+  for (MachineBasicBlock &MBB : MF)
+    for (MachineInstr *MI : getBranches(MBB))
+      Changed |= processBranch(*MI, MBB, TII);
 
   BlockSizes.clear();
+  LongBranches.clear();
   return Changed;
 }
 

@@ -111,6 +111,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
                      {MVT::i8, MVT::i16}, Custom);
   setOperationAction({ISD::SHL_PARTS, ISD::SRA_PARTS, ISD::SRL_PARTS},
                      {MVT::i16, MVT::i32}, Expand);
+  setTargetDAGCombine({ISD::AND, ISD::OR, ISD::XOR});
 
   setOperationAction({ISD::VASTART, ISD::VAARG}, MVT::Other, Custom);
   setOperationAction({ISD::VACOPY, ISD::VAEND}, MVT::Other, Expand);
@@ -1459,6 +1460,59 @@ SDValue RL78TargetLowering::LowerMULO(SDValue Op, SelectionDAG &DAG) const {
   return DAG.getMergeValues({Lo, Overflow}, DL);
 }
 
+/// The low byte of word V: the byte that V extends, or its low register.
+/// (The subregister is taken as a machine node: a TRUNCATE on both sides of
+/// a byte operation would be hoisted back above it by the generic combine.)
+static SDValue getLowByte(SDValue V, SelectionDAG &DAG, const SDLoc &DL) {
+  if ((V.getOpcode() == ISD::ZERO_EXTEND || V.getOpcode() == ISD::ANY_EXTEND) &&
+      V.getOperand(0).getValueType() == MVT::i8)
+    return V.getOperand(0);
+  return DAG.getTargetExtractSubreg(RL78::sub_lo, DL, MVT::i8, V);
+}
+
+/// A word AND with an operand whose high byte is known to be zero, or a word
+/// OR or XOR of two such operands, has a zero high byte: it is done on the
+/// low bytes, in A, and zero-extended; a compare of it with a byte constant
+/// then becomes a byte compare. (A constant operand keeps the word form,
+/// whose selection already operates only on the bytes that change.)
+static SDValue combineByteLogic(SDNode *N, SelectionDAG &DAG) {
+  if (N->getValueType(0) != MVT::i16)
+    return SDValue();
+  SDValue L = N->getOperand(0), R = N->getOperand(1);
+  if (isa<ConstantSDNode>(L) || isa<ConstantSDNode>(R))
+    return SDValue();
+  auto isHighZero = [&](SDValue V) {
+    return DAG.computeKnownBits(V).countMinLeadingZeros() >= 8;
+  };
+  bool IsAnd = N->getOpcode() == ISD::AND;
+  if (IsAnd ? !isHighZero(L) && !isHighZero(R)
+            : !isHighZero(L) || !isHighZero(R))
+    return SDValue();
+  SDLoc DL(N);
+  SDValue Byte = DAG.getNode(N->getOpcode(), DL, MVT::i8,
+                             getLowByte(L, DAG, DL), getLowByte(R, DAG, DL));
+  return DAG.getNode(ISD::ZERO_EXTEND, DL, MVT::i16, Byte);
+}
+
+SDValue RL78TargetLowering::PerformDAGCombine(SDNode *N,
+                                              DAGCombinerInfo &DCI) const {
+  switch (N->getOpcode()) {
+  case ISD::AND:
+  case ISD::OR:
+  case ISD::XOR:
+    return combineByteLogic(N, DCI.DAG);
+  default:
+    return SDValue();
+  }
+}
+
+/// Whether 8- and 16-bit shifts and rotates by a variable count are loops
+/// of one-bit steps in the function (a few bytes more than the call of a
+/// runtime routine, and about half its cycles) rather than calls.
+static bool isVariableShiftInline(const SelectionDAG &DAG) {
+  return !DAG.getMachineFunction().getFunction().hasMinSize();
+}
+
 SDValue RL78TargetLowering::LowerShift(SDValue Op, SelectionDAG &DAG) const {
   SDValue Amount = Op.getOperand(1);
   if (isa<ConstantSDNode>(Amount) ||
@@ -1471,6 +1525,8 @@ SDValue RL78TargetLowering::LowerShift(SDValue Op, SelectionDAG &DAG) const {
       return DAG.getUNDEF(Op.getValueType());
     return Op;
   }
+  if (isVariableShiftInline(DAG))
+    return Op;
   bool Is8 = Op.getValueType() == MVT::i8;
   const char *Name;
   switch (Op.getOpcode()) {
@@ -1495,7 +1551,23 @@ SDValue RL78TargetLowering::LowerRotate(SDValue Op, SelectionDAG &DAG) const {
       return Op.getOperand(0);
     if (Is8 || N == 1 || N == 15)
       return Op;
+    // Other word rotates by a constant: the two shifts by constants, or a
+    // byte swap.
+    SDLoc DL(Op);
+    SDValue X = Op.getOperand(0);
+    if (N == 8)
+      return DAG.getNode(ISD::BSWAP, DL, MVT::i16, X);
+    if (Op.getOpcode() == ISD::ROTR)
+      N = 16 - N;
+    return DAG.getNode(
+        ISD::OR, DL, MVT::i16,
+        DAG.getNode(ISD::SHL, DL, MVT::i16, X,
+                    DAG.getShiftAmountConstant(N, MVT::i16, DL)),
+        DAG.getNode(ISD::SRL, DL, MVT::i16, X,
+                    DAG.getShiftAmountConstant(16 - N, MVT::i16, DL)));
   }
+  if (isVariableShiftInline(DAG))
+    return Op;
   const char *Name = Op.getOpcode() == ISD::ROTL
                          ? (Is8 ? "__rotlqi3" : "__rotlhi3")
                          : (Is8 ? "__rotrqi3" : "__rotrhi3");
@@ -1577,6 +1649,24 @@ SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
                            DAG.getTargetConstant(Sense, DL, MVT::i8), Byte,
                            DAG.getTargetConstant(Bit, DL, MVT::i8));
     }
+  }
+
+  // A test of the sign branches on the sign bit.
+  bool Negative = (CC == ISD::SETLT && isNullConstant(R)) ||
+                  (CC == ISD::SETLE && isAllOnesConstant(R));
+  bool NotNegative = (CC == ISD::SETGE && isNullConstant(R)) ||
+                     (CC == ISD::SETGT && isAllOnesConstant(R));
+  if (Negative || NotNegative) {
+    SDValue Byte;
+    if (L.getValueType() == MVT::i16)
+      Byte = DAG.getTargetExtractSubreg(RL78::sub_hi, DL, MVT::i8, L);
+    else if (L.getValueType() == MVT::i8 &&
+             !Subtarget.getFrameLowering()->hasFP(MF))
+      Byte = L;
+    if (Byte.getNode())
+      return DAG.getNode(RL78ISD::BTBF, DL, MVT::Other, Chain, Dest,
+                         DAG.getTargetConstant(Negative ? 2 : 3, DL, MVT::i8),
+                         Byte, DAG.getTargetConstant(7, DL, MVT::i8));
   }
 
   unsigned Cond = getRL78CondNumber(CC);

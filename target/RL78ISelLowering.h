@@ -81,6 +81,7 @@ public:
   const char *getTargetNodeName(unsigned Opcode) const override;
 
   SDValue LowerOperation(SDValue Op, SelectionDAG &DAG) const override;
+  SDValue PerformDAGCombine(SDNode *N, DAGCombinerInfo &DCI) const override;
   void LowerOperationWrapper(SDNode *N, SmallVectorImpl<SDValue> &Results,
                              SelectionDAG &DAG) const override;
   void ReplaceNodeResults(SDNode *N, SmallVectorImpl<SDValue> &Results,
@@ -240,6 +241,8 @@ private:
   MachineBasicBlock *LowerRotate16_rp_imm(MachineInstr &MI,
                                           MachineBasicBlock *BB,
                                           bool IsLeft) const;
+  MachineBasicBlock *LowerShiftLoop(MachineInstr &MI,
+                                    MachineBasicBlock *BB) const;
   // Multiply, divide and byte swap.
   MachineBasicBlock *LowerMUL8(MachineInstr &MI, MachineBasicBlock *BB) const;
   MachineBasicBlock *LowerMUL8Zext16(MachineInstr &MI,

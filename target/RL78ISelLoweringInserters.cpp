@@ -927,6 +927,127 @@ MachineBasicBlock *RL78TargetLowering::LowerRotate16_rp_imm(
 }
 
 //===----------------------------------------------------------------------===//
+// Shifts and rotates by a variable count
+//===----------------------------------------------------------------------===//
+
+/// One bit of a variable shift or rotate Opc, on A (byte) or AX (word),
+/// appended to BB.
+static void buildShiftStep(unsigned Opc, MachineBasicBlock *BB,
+                           const DebugLoc &DL, const TargetInstrInfo &TII) {
+  auto stepA = [&](unsigned StepOpc, Register R, bool WithAmount) {
+    MachineInstrBuilder MIB =
+        BuildMI(BB, DL, TII.get(StepOpc), R).addReg(R, RegState::Kill);
+    if (WithAmount)
+      MIB.addImm(1);
+  };
+  switch (Opc) {
+  case RL78::SHL_r_r:
+    return stepA(RL78::SHL_r_i, RL78::R1, true);
+  case RL78::SHR_r_r:
+    return stepA(RL78::SHR_r_i, RL78::R1, true);
+  case RL78::SAR_r_r:
+    return stepA(RL78::SAR_r_i, RL78::R1, true);
+  case RL78::ROTL_r_r:
+    return stepA(RL78::ROL_r_1, RL78::R1, false);
+  case RL78::ROTR_r_r:
+    return stepA(RL78::ROR_r_1, RL78::R1, false);
+  case RL78::SHLW_rp_r:
+    return stepA(RL78::SHLW_r_i, RL78::RP0, true);
+  case RL78::SHRW_rp_r:
+    return stepA(RL78::SHRW_rp_i, RL78::RP0, true);
+  case RL78::SARW_rp_r:
+    return stepA(RL78::SARW_rp_i, RL78::RP0, true);
+  case RL78::ROTL16_rp_r:
+    // CY = bit 15, then rotate left through carry: bit 15 enters bit 0.
+    BuildMI(BB, DL, TII.get(RL78::MOV1_cy_r)).addReg(RL78::R1).addImm(7);
+    return stepA(RL78::ROLWC_r_1, RL78::RP0, false);
+  case RL78::ROTR16_rp_r:
+    // Bit 0 goes to CY and from there into bit 15.
+    stepA(RL78::SHRW_rp_i, RL78::RP0, true);
+    BuildMI(BB, DL, TII.get(RL78::MOV1_r_cy), RL78::R1)
+        .addReg(RL78::R1, RegState::Kill)
+        .addImm(7);
+    return;
+  default:
+    llvm_unreachable("not a shift by a variable count");
+  }
+}
+
+/// A shift or rotate by the count in a byte register: the value goes to A
+/// or AX, and a loop takes one step and decrements the count until it is
+/// zero. A count of zero skips the loop; the count is a byte, so the loop
+/// ends after at most 255 steps whatever the count.
+MachineBasicBlock *
+RL78TargetLowering::LowerShiftLoop(MachineInstr &MI,
+                                   MachineBasicBlock *BB) const {
+  const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
+  MachineFunction *MF = BB->getParent();
+  MachineRegisterInfo &MRI = MF->getRegInfo();
+  const DebugLoc &DL = MI.getDebugLoc();
+  unsigned Opc = MI.getOpcode();
+  bool Is8 = RL78::RL78RegRegClass.hasSubClassEq(
+      MRI.getRegClass(MI.getOperand(0).getReg()));
+  Register Acc = Is8 ? RL78::R1 : RL78::RP0;
+
+  const BasicBlock *LLVMBB = BB->getBasicBlock();
+  MachineFunction::iterator InsertPos = ++BB->getIterator();
+  MachineBasicBlock *LoopBB = MF->CreateMachineBasicBlock(LLVMBB);
+  MachineBasicBlock *DoneBB = MF->CreateMachineBasicBlock(LLVMBB);
+  MF->insert(InsertPos, LoopBB);
+  MF->insert(InsertPos, DoneBB);
+  DoneBB->splice(DoneBB->begin(), BB, after(MI), BB->end());
+  DoneBB->transferSuccessorsAndUpdatePHIs(BB);
+  BB->addSuccessor(LoopBB);
+  BB->addSuccessor(DoneBB);
+  LoopBB->addSuccessor(LoopBB);
+  LoopBB->addSuccessor(DoneBB);
+
+  const TargetRegisterClass *RC =
+      Is8 ? &RL78::RL78RegRegClass : &RL78::RL78RPRegsRegClass;
+  Register Value = MRI.createVirtualRegister(RC);
+  Register Count = MRI.createVirtualRegister(&RL78::RL78RegRegClass);
+  BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), Value)
+      .add(MI.getOperand(1));
+  BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), Count)
+      .add(MI.getOperand(2));
+  BuildMI(*BB, MI, DL, TII.get(RL78::CMP0_r)).addReg(Count).addImm(0);
+  BuildMI(*BB, MI, DL, TII.get(RL78::BRCC)).addMBB(DoneBB).addImm(RL78CC::Z);
+
+  // Inside the loop the value stays in A or AX.
+  const TargetRegisterClass *AccRC =
+      Is8 ? &RL78::RL78ARegRegClass : &RL78::RL78AXRPRegClass;
+  Register Cur = MRI.createVirtualRegister(AccRC);
+  Register Next = MRI.createVirtualRegister(AccRC);
+  Register Left = MRI.createVirtualRegister(&RL78::RL78RegRegClass);
+  Register NextLeft = MRI.createVirtualRegister(&RL78::RL78RegRegClass);
+  BuildMI(LoopBB, DL, TII.get(TargetOpcode::PHI), Cur)
+      .addReg(Value)
+      .addMBB(BB)
+      .addReg(Next)
+      .addMBB(LoopBB);
+  BuildMI(LoopBB, DL, TII.get(TargetOpcode::PHI), Left)
+      .addReg(Count)
+      .addMBB(BB)
+      .addReg(NextLeft)
+      .addMBB(LoopBB);
+  BuildMI(LoopBB, DL, TII.get(TargetOpcode::COPY), Acc).addReg(Cur);
+  buildShiftStep(Opc, LoopBB, DL, TII);
+  BuildMI(LoopBB, DL, TII.get(TargetOpcode::COPY), Next)
+      .addReg(Acc, RegState::Kill);
+  BuildMI(LoopBB, DL, TII.get(RL78::DEC_r), NextLeft).addReg(Left);
+  BuildMI(LoopBB, DL, TII.get(RL78::BRCC)).addMBB(LoopBB).addImm(RL78CC::NZ);
+
+  BuildMI(*DoneBB, DoneBB->begin(), DL, TII.get(TargetOpcode::PHI),
+          MI.getOperand(0).getReg())
+      .addReg(Value)
+      .addMBB(BB)
+      .addReg(Next)
+      .addMBB(LoopBB);
+  MI.eraseFromParent();
+  return DoneBB;
+}
+
+//===----------------------------------------------------------------------===//
 // Multiply, divide and byte swap
 //===----------------------------------------------------------------------===//
 
@@ -1414,6 +1535,18 @@ RL78TargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
     return LowerMov1Not1_r_r_imm(/*IsNot=*/true, /*IsMem=*/false, MI, BB);
   case RL78::MOV1_r_memr_imm:
     return LowerMov1Not1_r_r_imm(/*IsNot=*/false, /*IsMem=*/true, MI, BB);
+
+  case RL78::SHL_r_r:
+  case RL78::SHR_r_r:
+  case RL78::SAR_r_r:
+  case RL78::ROTL_r_r:
+  case RL78::ROTR_r_r:
+  case RL78::SHLW_rp_r:
+  case RL78::SHRW_rp_r:
+  case RL78::SARW_rp_r:
+  case RL78::ROTL16_rp_r:
+  case RL78::ROTR16_rp_r:
+    return LowerShiftLoop(MI, BB);
 
   case RL78::ROTL_r_imm:
     return LowerRotate_r_imm(MI, BB, /*IsLeft=*/true);

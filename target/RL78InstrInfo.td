@@ -190,6 +190,36 @@ def ROTR_r_imm : RL78Pseudo<(outs RL78Reg:$rd),
                             ";rotr $rd, $rs, $imm">;
 }
 
+// Shifts and rotates by a count in a register: a loop of one-bit steps in A
+// or AX, as many as the count's byte gives (none for a count of zero).
+let usesCustomInserter = 1, Defs = [CCreg] in {
+def ROTL16_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                             (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                             ";rotl $rd, $rs, $cnt">;
+def ROTL_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                          ";rotl $rd, $rs, $cnt">;
+def ROTR16_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                             (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                             ";rotr $rd, $rs, $cnt">;
+def ROTR_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                          ";rotr $rd, $rs, $cnt">;
+def SAR_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                         ";sar $rd, $rs, $cnt">;
+def SARW_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                           (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                           ";sarw $rd, $rs, $cnt">;
+def SHL_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                         ";shl $rd, $rs, $cnt">;
+def SHLW_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                           (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                           ";shlw $rd, $rs, $cnt">;
+def SHR_r_r : RL78Pseudo<(outs RL78Reg:$rd), (ins RL78Reg:$rs, RL78Reg:$cnt),
+                         ";shr $rd, $rs, $cnt">;
+def SHRW_rp_r : RL78Pseudo<(outs RL78RPRegs:$rd),
+                           (ins RL78RPRegs:$rs, RL78Reg:$cnt),
+                           ";shrw $rd, $rs, $cnt">;
+}
+
 let isSelect = 1, usesCustomInserter = 1, Uses = [CCreg] in {
 def SELECTCC16 : RL78Pseudo<(outs RL78RPRegs:$rd),
                             (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2, anyimm:$imm),
@@ -1766,7 +1796,10 @@ def SET1_PSW : RL78Inst<(outs RL78RegPSW:$rd),
 }
 def SET1_abs16 : RL78Inst<(outs),
                           (ins abs16:$addr, bitno:$bit),
-                          4, "set1 $addr$bit">;
+                          4, "set1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def SET1_cy : RL78Inst<(outs RL78RegCY:$rd), (ins), 2, "set1 $rd">;
 def SET1_esaddr16 : RL78Inst<(outs),
                              (ins esaddr16:$mem, bitno:$bit),
@@ -1791,7 +1824,10 @@ def SET1_r : RL78Inst<(outs RL78Reg:$rd),
 let hasSideEffects = 1 in {
 def SET1_saddr : RL78Inst<(outs),
                           (ins saddr:$addr, bitno:$bit),
-                          3, "set1 $addr$bit">;
+                          3, "set1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def SET1_sfr : RL78Inst<(outs),
                         (ins sfr:$addr, bitno:$bit),
                         3, "set1 $addr$bit">;
@@ -1814,7 +1850,10 @@ def CLR1_PSW : RL78Inst<(outs RL78RegPSW:$rd),
 }
 def CLR1_abs16 : RL78Inst<(outs),
                           (ins abs16:$addr, bitno:$bit),
-                          4, "clr1 $addr$bit">;
+                          4, "clr1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def CLR1_cy : RL78Inst<(outs RL78RegCY:$rd), (ins), 2, "clr1 $rd">;
 def CLR1_esaddr16 : RL78Inst<(outs),
                              (ins esaddr16:$mem, bitno:$bit),
@@ -1839,7 +1878,10 @@ def CLR1_r : RL78Inst<(outs RL78Reg:$rd),
 let hasSideEffects = 1 in {
 def CLR1_saddr : RL78Inst<(outs),
                           (ins saddr:$addr, bitno:$bit),
-                          3, "clr1 $addr$bit">;
+                          3, "clr1 $addr$bit"> {
+  let mayLoad = 1;
+  let mayStore = 1;
+}
 def CLR1_sfr : RL78Inst<(outs),
                         (ins sfr:$addr, bitno:$bit),
                         3, "clr1 $addr$bit">;

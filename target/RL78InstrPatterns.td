@@ -131,6 +131,22 @@ def timm16 : SDNodeXForm<timm, [{
 
 def immAllOnes : PatLeaf<(imm), [{ return N->getSExtValue() == -1; }]>;
 
+// Byte masks that set or keep all but one bit, and the number of that bit.
+def setBitMask : PatLeaf<(imm), [{
+  return isPowerOf2_64(N->getZExtValue() & 0xff);
+}]>;
+def clearBitMask : PatLeaf<(imm), [{
+  return isPowerOf2_64(~N->getZExtValue() & 0xff);
+}]>;
+def setBitNumber : SDNodeXForm<imm, [{
+  return CurDAG->getTargetConstant(Log2_64(N->getZExtValue() & 0xff),
+                                   SDLoc(N), MVT::i8);
+}]>;
+def clearBitNumber : SDNodeXForm<imm, [{
+  return CurDAG->getTargetConstant(Log2_64(~N->getZExtValue() & 0xff),
+                                   SDLoc(N), MVT::i8);
+}]>;
+
 // Loads and stores that neither extend nor truncate.
 def plainload : PatFrag<(ops node:$ptr), (load node:$ptr), [{
   return cast<LoadSDNode>(N)->getExtensionType() == ISD::NON_EXTLOAD &&
@@ -234,6 +250,24 @@ defm : OpSaddrImm<sub, SUB_saddr_imm>;
 defm : OpSaddrImm<and, AND_saddr_imm>;
 defm : OpSaddrImm<or, OR_saddr_imm>;
 defm : OpSaddrImm<xor, XOR_saddr_imm>;
+}
+
+// One bit of a byte in memory set or cleared in place (volatile accesses
+// too: the byte is still read once and written once).
+let AddedComplexity = 25 in {
+multiclass BitMem<ComplexPattern Addr, Instruction SET1, Instruction CLR1> {
+  def : Pat<(plainstore (or (i8 (plainload Addr:$a)), setBitMask:$m), Addr:$a),
+            (SET1 Addr:$a, (setBitNumber imm:$m))>;
+  def : Pat<(plainstore (and (i8 (plainload Addr:$a)), clearBitMask:$m),
+                        Addr:$a),
+            (CLR1 Addr:$a, (clearBitNumber imm:$m))>;
+  def : Pat<(plainstore (RL78set1 (i8 (plainload Addr:$a)), timm:$b), Addr:$a),
+            (SET1 Addr:$a, timm:$b)>;
+  def : Pat<(plainstore (RL78clr1 (i8 (plainload Addr:$a)), timm:$b), Addr:$a),
+            (CLR1 Addr:$a, timm:$b)>;
+}
+defm : BitMem<ADDRsaddr, SET1_saddr, CLR1_saddr>;
+defm : BitMem<ADDRabs16, SET1_abs16, CLR1_abs16>;
 }
 
 let AddedComplexity = 10 in {
@@ -363,6 +397,22 @@ def : Pat<(rotl i8:$x, (i8 imm:$n)), (ROTL_r_imm $x, (imm8 imm:$n))>;
 def : Pat<(rotr i8:$x, (i8 imm:$n)), (ROTR_r_imm $x, (imm8 imm:$n))>;
 def : Pat<(rotl i16:$x, (i16 imm:$n)), (ROTL16_r_imm $x, (imm16 imm:$n))>;
 def : Pat<(rotr i16:$x, (i16 imm:$n)), (ROTR16_r_imm $x, (imm16 imm:$n))>;
+
+// By a variable count (only where lowering keeps the shift inline): the
+// loop counts the low byte of a 16-bit count.
+multiclass VariableShiftPats<SDNode Node, Instruction Byte, Instruction Word> {
+  def : Pat<(Node i8:$x, i8:$n), (Byte $x, $n)>;
+  def : Pat<(Node i16:$x, i16:$n), (Word $x, (EXTRACT_SUBREG $n, sub_lo))>;
+  let AddedComplexity = 5 in {
+  def : Pat<(Node i16:$x, (i16 (zext i8:$n))), (Word $x, $n)>;
+  def : Pat<(Node i16:$x, (i16 (anyext i8:$n))), (Word $x, $n)>;
+  }
+}
+defm : VariableShiftPats<shl, SHL_r_r, SHLW_rp_r>;
+defm : VariableShiftPats<srl, SHR_r_r, SHRW_rp_r>;
+defm : VariableShiftPats<sra, SAR_r_r, SARW_rp_r>;
+defm : VariableShiftPats<rotl, ROTL_r_r, ROTL16_rp_r>;
+defm : VariableShiftPats<rotr, ROTR_r_r, ROTR16_rp_r>;
 
 //===----------------------------------------------------------------------===//
 // Multiply and divide

@@ -16,11 +16,14 @@
 //===----------------------------------------------------------------------===//
 
 #include "RL78.h"
+#include "RL78RegisterInfo.h"
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
+#include "llvm/CodeGen/TargetRegisterInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
+#include <optional>
 
 using namespace llvm;
 
@@ -255,9 +258,150 @@ bool RL78InstructionSpecializationPass::iterateMatches(
   return false;
 }
 
+/// The register that MI copies into A or AX and the one it copies from A or
+/// AX, for the one-byte moves between the accumulator and another register.
+static bool getAccumulatorCopy(const MachineInstr &MI, Register &Dst,
+                               Register &Src) {
+  switch (MI.getOpcode()) {
+  case RL78::MOV_A_r:
+  case RL78::MOV_r_A:
+  case RL78::MOVW_AX_rp:
+  case RL78::MOVW_rp_AX:
+    Dst = MI.getOperand(0).getReg();
+    Src = MI.getOperand(1).getReg();
+    return true;
+  default:
+    return false;
+  }
+}
+
+/// Removes the second of two moves where it copies straight back what the
+/// first copied (MOV r,A; MOV A,r): both registers hold the value already,
+/// and moves leave the flags alone.
+static bool removeCopiesBack(MachineBasicBlock &MBB) {
+  bool Changed = false;
+  MachineInstr *Prev = nullptr;
+  for (MachineInstr &MI : llvm::make_early_inc_range(MBB)) {
+    if (MI.isDebugInstr())
+      continue;
+    Register PD, PS, D, S;
+    if (Prev && getAccumulatorCopy(*Prev, PD, PS) &&
+        getAccumulatorCopy(MI, D, S) && D == PS && S == PD &&
+        MI.getNumOperands() == 2) {
+      // The source of the first copy stays live.
+      for (MachineOperand &MO : Prev->uses())
+        if (MO.isReg())
+          MO.setIsKill(false);
+      MI.eraseFromParent();
+      Changed = true;
+      continue;
+    }
+    Prev = &MI;
+  }
+  return Changed;
+}
+
+/// The register other than A that MI exchanges with A (0 if MI is no such
+/// exchange).
+static Register getExchangedRegister(const MachineInstr &MI) {
+  switch (MI.getOpcode()) {
+  case RL78::XCH_A_X:
+  case RL78::XCH_A_rr:
+  case RL78::XCH_A_r:
+    return MI.getOperand(1).getReg();
+  default:
+    return Register();
+  }
+}
+
+static bool isSkip(const MachineInstr &MI) {
+  return MI.getOpcode() == RL78::SK_cc || MI.getOpcode() == RL78::SK_cc_nodst;
+}
+
+/// Whether A is overwritten from I on in MBB before anything reads it, with
+/// no skip, call or inline assembly on the way: true or false when that is
+/// decided in MBB, std::nullopt when MBB ends first.
+static std::optional<bool> isAOverwritten(MachineBasicBlock::const_iterator I,
+                                          const MachineBasicBlock &MBB,
+                                          const TargetRegisterInfo &TRI) {
+  for (; I != MBB.end(); ++I) {
+    // A KILL only ends the live range of a register.
+    if (I->isDebugInstr() || I->isKill())
+      continue;
+    if (isSkip(*I) || I->isCall() || I->isInlineAsm() || I->isTerminator() ||
+        I->readsRegister(RL78::R1, &TRI))
+      return false;
+    if (I->definesRegister(RL78::R1, &TRI))
+      return true;
+  }
+  return std::nullopt;
+}
+
+/// Whether the value of A after I is overwritten before anything reads it,
+/// in the rest of the block or, where the block falls through, in each of
+/// its successors.
+static bool isADeadAfter(MachineBasicBlock::iterator I,
+                         const MachineBasicBlock &MBB,
+                         const TargetRegisterInfo &TRI) {
+  if (std::optional<bool> Dead = isAOverwritten(std::next(I), MBB, TRI))
+    return *Dead;
+  if (MBB.succ_empty())
+    return false;
+  for (const MachineBasicBlock *Succ : MBB.successors())
+    if (Succ->isEHPad() || !isAOverwritten(Succ->begin(), *Succ, TRI)
+                                .value_or(false))
+      return false;
+  return true;
+}
+
+/// XCH A,r; MOV A,s; XCH A,r copies s to r and keeps A. Where A is not read
+/// afterwards, MOV A,s; MOV r,A does the copy alone.
+static bool shortenExchangedCopies(MachineBasicBlock &MBB,
+                                   const TargetInstrInfo &TII,
+                                   const TargetRegisterInfo &TRI) {
+  bool Changed = false;
+  SmallVector<MachineInstr *, 8> Window;
+  for (MachineBasicBlock::iterator I = MBB.begin(), E = MBB.end(); I != E;
+       ++I) {
+    MachineInstr &Third = *I;
+    if (Third.isDebugInstr())
+      continue;
+    Window.push_back(&Third);
+    if (Window.size() < 3)
+      continue;
+    if (Window.size() > 4)
+      Window.erase(Window.begin());
+    MachineInstr &First = *Window[Window.size() - 3];
+    MachineInstr &Mov = *Window[Window.size() - 2];
+    Register R = getExchangedRegister(First);
+    if (!R || getExchangedRegister(Third) != R ||
+        First.getOpcode() != Third.getOpcode() ||
+        Mov.getOpcode() != RL78::MOV_A_r ||
+        !RL78::RL78Bank0RegRegClass.contains(R))
+      continue;
+    Register S = Mov.getOperand(1).getReg();
+    if (S == R || S == RL78::R1 ||
+        (Window.size() == 4 && isSkip(*Window[0])) ||
+        !isADeadAfter(I, MBB, TRI))
+      continue;
+    BuildMI(MBB, std::next(I), Third.getDebugLoc(), TII.get(RL78::MOV_r_A), R)
+        .addReg(RL78::R1, RegState::Kill);
+    // The old value of r, which the first exchange read, is dead now.
+    First.eraseFromParent();
+    ++I;
+    Third.eraseFromParent();
+    Window.clear();
+    Window.push_back(&Mov);
+    Window.push_back(&*I);
+    Changed = true;
+  }
+  return Changed;
+}
+
 bool RL78InstructionSpecializationPass::runOnMachineFunction(
     MachineFunction &MF) {
   const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
+  const TargetRegisterInfo &TRI = *MF.getSubtarget().getRegisterInfo();
   bool Changed = false;
   for (MachineBasicBlock &MBB : MF) {
     if (MBB.getFirstNonDebugInstr() == MBB.end())
@@ -274,6 +418,9 @@ bool RL78InstructionSpecializationPass::runOnMachineFunction(
     for (MachineInstr *MI : Replaced)
       MI->eraseFromParent();
     Changed |= !Replaced.empty();
+    // The copies that the exchanges leave may be copied straight back.
+    Changed |= shortenExchangedCopies(MBB, TII, TRI);
+    Changed |= removeCopiesBack(MBB);
   }
   return Changed;
 }

@@ -1,7 +1,9 @@
 ; Compiled code calling the runtime routines: division, remainder, variable
 ; shifts, the multiply of cores without one and a variable rotate, run with
 ; scripts/run-ir on RL78_S1 and RL78_S3 at -O0 and -O2, with llc's assembly
-; checked against its object. main returns a mask of the wrong results.
+; checked against its object. main returns a mask of the wrong results. The
+; variable shifts and the rotate are in functions built for the smallest
+; size, where they stay calls (elsewhere they are loops in the function).
 
 ; RUN: %run-ir -O0 -mcpu=RL78_S1 --check-asm %s
 ; RUN: %run-ir -O2 -mcpu=RL78_S1 --check-asm %s
@@ -27,12 +29,12 @@ define i16 @rem(i16 %a, i16 %b) noinline nounwind {
   ret i16 %q
 }
 
-define i16 @shl(i16 %a, i16 %b) noinline nounwind {
+define i16 @shl(i16 %a, i16 %b) noinline nounwind minsize optsize {
   %q = shl i16 %a, %b
   ret i16 %q
 }
 
-define i8 @ashr8(i8 %a, i8 %b) noinline nounwind {
+define i8 @ashr8(i8 %a, i8 %b) noinline nounwind minsize optsize {
   %q = ashr i8 %a, %b
   ret i8 %q
 }
@@ -42,7 +44,7 @@ define i16 @mul(i16 %a, i16 %b) noinline nounwind {
   ret i16 %q
 }
 
-define i16 @rotl(i16 %a, i16 %b) noinline nounwind {
+define i16 @rotl(i16 %a, i16 %b) noinline nounwind minsize optsize {
   %q = call i16 @llvm.fshl.i16(i16 %a, i16 %a, i16 %b)
   ret i16 %q
 }

@@ -49,9 +49,8 @@ define i64 @sum(ptr %p, i64 %x, i32 %y) {
 ; CHECK-NEXT:    movw ax, [sp+10] ; 2-byte Folded Reload
 ; CHECK-NEXT:    xchw ax, de
 ; CHECK-NEXT:    mov e, a
-; CHECK-NEXT:    xch a, c
 ; CHECK-NEXT:    mov a, x
-; CHECK-NEXT:    xch a, c
+; CHECK-NEXT:    mov c, a
 ; CHECK-NEXT:    movw ax, [sp+8] ; 2-byte Folded Reload
 ; CHECK-NEXT:    addw ax, de
 ; CHECK-NEXT:    xch a, b

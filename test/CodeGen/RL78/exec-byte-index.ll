@@ -186,69 +186,82 @@ define void @hex(i16 %v, i16 %digits) {
 ; CHECK-LABEL: hex:
 ; CHECK:         .cfi_startproc
 ; CHECK-NEXT:  ; %bb.0: ; %entry
-; CHECK-NEXT:    subw sp, #8
-; CHECK-NEXT:    .cfi_def_cfa_offset 12
-; CHECK-NEXT:    movw [sp+6], ax ; 2-byte Folded Spill
-; CHECK-NEXT:    movw ax, bc
+; CHECK-NEXT:    subw sp, #10
+; CHECK-NEXT:    .cfi_def_cfa_offset 14
+; CHECK-NEXT:    push bc
+; CHECK-NEXT:    pop hl
+; CHECK-NEXT:    movw [sp+8], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    movw ax, hl
 ; CHECK-NEXT:    shlw ax, 2
 ; CHECK-NEXT:    addw ax, #-4
 ; CHECK-NEXT:    movw de, ax
-; CHECK-NEXT:    clrb a
-; CHECK-NEXT:    movw [sp+0], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    clrb b
 ; CHECK-NEXT:    br $.LBB8_1
-; CHECK-NEXT:  .LBB8_3: ; %loop
+; CHECK-NEXT:  .LBB8_5: ; %loop
+; CHECK-NEXT:    ; in Loop: Header=BB8_1 Depth=1
+; CHECK-NEXT:    movw ax, [sp+6] ; 2-byte Folded Reload
+; CHECK-NEXT:    movw de, ax
+; CHECK-NEXT:  .LBB8_6: ; %loop
 ; CHECK-NEXT:    ; in Loop: Header=BB8_1 Depth=1
 ; CHECK-NEXT:    movw ax, de
-; CHECK-NEXT:    movw bc, ax
-; CHECK-NEXT:  .LBB8_4: ; %loop
-; CHECK-NEXT:    ; in Loop: Header=BB8_1 Depth=1
-; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    call !_putchar
 ; CHECK-NEXT:    movw ax, [sp+4] ; 2-byte Folded Reload
 ; CHECK-NEXT:    addw ax, #-4
 ; CHECK-NEXT:    movw de, ax
+; CHECK-NEXT:    movw ax, [sp+0] ; 2-byte Folded Reload
+; CHECK-NEXT:    movw hl, ax
+; CHECK-NEXT:    decw hl
+; CHECK-NEXT:    movw ax, hl
+; CHECK-NEXT:    cmpw ax, #0
 ; CHECK-NEXT:    movw ax, [sp+2] ; 2-byte Folded Reload
 ; CHECK-NEXT:    movw bc, ax
-; CHECK-NEXT:    decw bc
-; CHECK-NEXT:    movw ax, bc
-; CHECK-NEXT:    cmpw ax, #0
-; CHECK-NEXT:    bz $.LBB8_5
+; CHECK-NEXT:    bz $.LBB8_7
 ; CHECK-NEXT:  .LBB8_1: ; %loop
-; CHECK-NEXT:    ; =>This Inner Loop Header: Depth=1
-; CHECK-NEXT:    movw ax, bc
-; CHECK-NEXT:    movw [sp+2], ax ; 2-byte Folded Spill
-; CHECK-NEXT:    movw ax, de
+; CHECK-NEXT:    ; =>This Loop Header: Depth=1
+; CHECK-NEXT:    ; Child Loop BB8_2 Depth 2
+; CHECK-NEXT:    mov a, e
+; CHECK-NEXT:    cmp0 a
+; CHECK-NEXT:    movw ax, [sp+8] ; 2-byte Folded Reload
+; CHECK-NEXT:    xchw ax, de
 ; CHECK-NEXT:    movw [sp+4], ax ; 2-byte Folded Spill
-; CHECK-NEXT:    movw ax, de
-; CHECK-NEXT:    movw bc, ax
-; CHECK-NEXT:    movw ax, [sp+6] ; 2-byte Folded Reload
-; CHECK-NEXT:    call !___lshrhi3
+; CHECK-NEXT:    xchw ax, de
+; CHECK-NEXT:    xch a, c
+; CHECK-NEXT:    mov a, e
+; CHECK-NEXT:    xch a, c
+; CHECK-NEXT:    bz $.LBB8_3
+; CHECK-NEXT:  .LBB8_2: ; %loop
+; CHECK-NEXT:    ; Parent Loop BB8_1 Depth=1
+; CHECK-NEXT:    ; => This Inner Loop Header: Depth=2
+; CHECK-NEXT:    shrw ax, 1
+; CHECK-NEXT:    dec c
+; CHECK-NEXT:    bnz $.LBB8_2
+; CHECK-NEXT:  .LBB8_3: ; %loop
+; CHECK-NEXT:    ; in Loop: Header=BB8_1 Depth=1
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    and a, #15
-; CHECK-NEXT:    xchw ax, hl
-; CHECK-NEXT:    movw ax, [sp+0] ; 2-byte Folded Reload
-; CHECK-NEXT:    xchw ax, hl
-; CHECK-NEXT:    mov l, a
-; CHECK-NEXT:    movw ax, hl
-; CHECK-NEXT:    addw ax, #87
-; CHECK-NEXT:    movw de, ax
-; CHECK-NEXT:    mov a, l
-; CHECK-NEXT:    or a, #48
 ; CHECK-NEXT:    mov c, a
-; CHECK-NEXT:    movw ax, hl
+; CHECK-NEXT:    movw ax, bc
+; CHECK-NEXT:    addw ax, #87
+; CHECK-NEXT:    movw [sp+6], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    mov a, c
+; CHECK-NEXT:    or a, #48
+; CHECK-NEXT:    mov e, a
+; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    cmpw ax, #10
 ; CHECK-NEXT:    movw ax, hl
 ; CHECK-NEXT:    movw [sp+0], ax ; 2-byte Folded Spill
-; CHECK-NEXT:    bnc $.LBB8_3
-; CHECK-NEXT:  ; %bb.2: ; in Loop: Header=BB8_1 Depth=1
-; CHECK-NEXT:    xch a, b
-; CHECK-NEXT:    mov a, h
-; CHECK-NEXT:    xch a, b
-; CHECK-NEXT:    br $.LBB8_4
-; CHECK-NEXT:  .LBB8_5: ; %exit
+; CHECK-NEXT:    movw ax, bc
+; CHECK-NEXT:    movw [sp+2], ax ; 2-byte Folded Spill
+; CHECK-NEXT:    bnc $.LBB8_5
+; CHECK-NEXT:  ; %bb.4: ; in Loop: Header=BB8_1 Depth=1
+; CHECK-NEXT:    xch a, d
+; CHECK-NEXT:    mov a, b
+; CHECK-NEXT:    xch a, d
+; CHECK-NEXT:    br $.LBB8_6
+; CHECK-NEXT:  .LBB8_7: ; %exit
 ; CHECK-NEXT:    movw ax, #32
 ; CHECK-NEXT:    call !_putchar
-; CHECK-NEXT:    addw sp, #8
+; CHECK-NEXT:    addw sp, #10
 ; CHECK-NEXT:    .cfi_def_cfa_offset 4
 ; CHECK-NEXT:    ret
 entry:

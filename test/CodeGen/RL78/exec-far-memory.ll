@@ -58,9 +58,8 @@ define void @to_near(ptr %d, ptr addrspace(1) %s, i16 %n) noinline {
 ; CHECK-NEXT:    movw de, ax
 ; CHECK-NEXT:    movw ax, [sp+6]
 ; CHECK-NEXT:    movw [sp+0], ax
-; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    mov a, l
-; CHECK-NEXT:    xch a, x
+; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    mov a, #15
 ; CHECK-NEXT:    call !___memcpy_far
 ; CHECK-NEXT:    addw sp, #2
@@ -82,9 +81,8 @@ define void @move(ptr addrspace(1) %d, ptr addrspace(1) %s, i16 %n) noinline {
 ; CHECK-NEXT:    mov l, a
 ; CHECK-NEXT:    movw ax, [sp+6]
 ; CHECK-NEXT:    movw [sp+0], ax
-; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    mov a, h
-; CHECK-NEXT:    xch a, x
+; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    mov a, l
 ; CHECK-NEXT:    call !___memmove_far
 ; CHECK-NEXT:    addw sp, #2
@@ -144,9 +142,8 @@ define void @hex8(i8 %v) {
 ; CHECK-NEXT:    movw de, ax
 ; CHECK-NEXT:    br $.LBB4_3
 ; CHECK-NEXT:  .LBB4_1:
-; CHECK-NEXT:    xch a, d
 ; CHECK-NEXT:    mov a, b
-; CHECK-NEXT:    xch a, d
+; CHECK-NEXT:    mov d, a
 ; CHECK-NEXT:  .LBB4_3:
 ; CHECK-NEXT:    movw ax, de
 ; CHECK-NEXT:    call !_putchar
@@ -169,9 +166,8 @@ define void @hex8(i8 %v) {
 ; CHECK-NEXT:    movw bc, ax
 ; CHECK-NEXT:    br $.LBB4_6
 ; CHECK-NEXT:  .LBB4_4:
-; CHECK-NEXT:    xch a, b
 ; CHECK-NEXT:    mov a, h
-; CHECK-NEXT:    xch a, b
+; CHECK-NEXT:    mov b, a
 ; CHECK-NEXT:  .LBB4_6:
 ; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    call !_putchar
@@ -259,7 +255,6 @@ define i16 @main() {
 ; CHECK-NEXT:    movw ax, #%lo16(_far)
 ; CHECK-NEXT:    addw ax, #10
 ; CHECK-NEXT:    movw bc, ax
-; CHECK-NEXT:    movw ax, bc
 ; CHECK-NEXT:    movw [sp+4], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw ax, [sp+2] ; 2-byte Folded Reload
 ; CHECK-NEXT:    movw hl, ax
@@ -292,9 +287,8 @@ define i16 @main() {
 ; CHECK-NEXT:    movw hl, ax
 ; CHECK-NEXT:    movw ax, #20
 ; CHECK-NEXT:    movw [sp+0], ax
-; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    mov a, c
-; CHECK-NEXT:    xch a, x
+; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    movw bc, #%lo16(_far)
 ; CHECK-NEXT:    mov a, l
 ; CHECK-NEXT:    call !_move

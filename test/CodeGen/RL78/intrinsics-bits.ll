@@ -194,9 +194,7 @@ define void @global_bits(i8 %s) {
 ; S1:         .cfi_startproc
 ; S1-NEXT:  ; %bb.0:
 ; S1-NEXT:    mov x, a
-; S1-NEXT:    mov a, !_port
-; S1-NEXT:    set1 a.1
-; S1-NEXT:    mov !_port, a
+; S1-NEXT:    set1 !_port.1
 ; S1-NEXT:    mov a, !_port
 ; S1-NEXT:    mov1 cy, a.4
 ; S1-NEXT:    not1 cy
@@ -213,9 +211,7 @@ define void @global_bits(i8 %s) {
 ; S3:         .cfi_startproc
 ; S3-NEXT:  ; %bb.0:
 ; S3-NEXT:    mov x, a
-; S3-NEXT:    mov a, !_port
-; S3-NEXT:    set1 a.1
-; S3-NEXT:    mov !_port, a
+; S3-NEXT:    set1 !_port.1
 ; S3-NEXT:    mov a, !_port
 ; S3-NEXT:    mov1 cy, a.4
 ; S3-NEXT:    not1 cy

@@ -114,7 +114,6 @@ define void @set_isp(i8 %v) {
 ; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    and a, #3
 ; CHECK-NEXT:    mov x, a
-; CHECK-NEXT:    mov a, x
 ; CHECK-NEXT:    shl a, 1
 ; CHECK-NEXT:    mov x, a
 ; CHECK-NEXT:    mov a, c
