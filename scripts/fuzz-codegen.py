@@ -15,7 +15,8 @@ with va_arg, and switches on i8, i16, i32 and i64 values (arguments, locals,
 loop counters, computed values) with dense case sets (for jump tables),
 sparse ones (negative values, the type's minimum and maximum), values within
 a word's width (for bit tests), several values to one arm, arms that fall
-through, and arms that store to variables or whose values meet in a phi.
+through, and arms that store to variables or whose values meet in a phi;
+and conditions that test one bit of a value.
 Its main calls the functions with fixed arguments and prints each result,
 and at the end every global, in hex through putchar. This script
 evaluates the same program itself (exact wrap-around arithmetic) for the
@@ -38,7 +39,9 @@ simulator's or runtime's).
 --types limits the integer types of the values. --features names the
 optional parts: wide-muldiv (i32 and i64 multiply, divide and remainder),
 wide-shifts (i32 and i64 shifts by variable amounts), far (address space 1),
-varargs and switch; all are in the default set; "-NAME" leaves one out of
+varargs, switch and bit-tests (conditions that test one bit of a value,
+mostly the low one: (x & 2^k) == 0 or != 0); all but bit-tests are in the
+default set (which so keeps giving the programs it gave before); "-NAME" leaves one out of
 it, "none" starts from nothing. The same seed, index, --types and --features
 give the same program.
 
@@ -113,7 +116,10 @@ VARARG_TYPES = ["i16", "i32", "i64", "ptr"]
 #                and switches whose arms' values meet in a phi, on i8, i16,
 #                i32 and i64 values, with dense, sparse and bit-test-like
 #                case sets
-FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs", "switch"]
+#   bit-tests    conditions (of selects, branches and extensions) that test
+#                one bit of a value, mostly the low one: (x & 2^k) ==/!= 0
+FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs", "switch",
+            "bit-tests"]
 DEFAULT_FEATURES = ["wide-muldiv", "wide-shifts", "far", "varargs", "switch"]
 
 
@@ -399,6 +405,12 @@ class Generator:
 
     def cond(self, loops):
         t = self.int_type()
+        if "bit-tests" in self.features and self.rng.random() < 0.25:
+            bit = 0 if self.rng.random() < 0.6 else self.rng.randrange(WIDTH[t])
+            masked = ("bin", t, "and", self.expr(t, loops, 1),
+                      ("const", t, 1 << bit))
+            return ("icmp", self.rng.choice(["eq", "ne"]), masked,
+                    ("const", t, 0))
         return ("icmp", self.rng.choice(PREDS), self.expr(t, loops, 1),
                 self.expr(t, loops, 1))
 
