@@ -59,7 +59,7 @@ build with gcc. Not a test; the lit test exec-bench-corpus.test checks the
 outputs on every core and level.
 
 Measured on RL78_S3 from C (text bytes / cycles, all twelve programs): -Os
-16459 / 2825341, -O2 24145 / 1720532; with the cost model alone (before the
+16245 / 2817553, -O2 24145 / 1720532; with the cost model alone (before the
 inline shift loops) -Os 16821 / 3426129, -O2 24816 / 1783897 (before the
 target's cost model: -Os
 18720 / 3680067, -O2 32460 / 3098796); with -flto -Os 16492 / 3420686,

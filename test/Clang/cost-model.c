@@ -3,7 +3,8 @@
 // when the unrolled code is small, not when they call functions or at -Os;
 // a 32-bit remainder behind the branch that needs it at -O2 on every core;
 // a helper that divides 32-bit values called, not inlined, at each of its
-// uses; a small arithmetic helper inlined at -O2 and called at -Os.
+// uses; a small arithmetic helper inlined at -O2 and at -Os, where its
+// inlined copies take less code than its calls.
 // REQUIRES: clang
 // RUN: clang --target=rl78 -O2 -S -emit-llvm %s -o %t.o2.ll -Rpass=loop-unroll 2>&1 | FileCheck %s --check-prefix=UNROLL
 // RUN: clang --target=rl78 -Os -S -emit-llvm %s -o %t.os.ll -Rpass=loop-unroll 2>&1 | FileCheck %s --allow-empty --check-prefix=NO-UNROLL
@@ -77,8 +78,7 @@ static int scale(int a, int b) { return a * b + (a >> 2) - b * 3 + (a ^ b) * 5; 
 
 // IR-LABEL: define {{.*}} @use(
 // IR-COUNT-4: call {{.*}} @put_dec(
-// IR-O2-NOT:  call {{.*}} @scale(
-// IR-OS-COUNT-3: call {{.*}} @scale(
+// IR-NOT:    call {{.*}} @scale(
 int use(long a, long b, long c, int x, int y) {
   put_dec(a);
   put_dec(b);
