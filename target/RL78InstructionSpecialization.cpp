@@ -384,8 +384,10 @@ static bool shortenExchangedCopies(MachineBasicBlock &MBB,
         (Window.size() == 4 && isSkip(*Window[0])) ||
         !isADeadAfter(I, MBB, TRI))
       continue;
+    // A is not marked killed: a KILL of A (or of a register pair holding it)
+    // may still follow before A is overwritten.
     BuildMI(MBB, std::next(I), Third.getDebugLoc(), TII.get(RL78::MOV_r_A), R)
-        .addReg(RL78::R1, RegState::Kill);
+        .addReg(RL78::R1);
     // The old value of r, which the first exchange read, is dead now.
     First.eraseFromParent();
     ++I;
