@@ -37,6 +37,10 @@ crt=$(cd "$4" && pwd)
 cores=(RL78_S1 RL78_S2 RL78_S3)
 nproc=$(nproc)
 jobs=${RL78_LIB_JOBS:-$((nproc < 8 ? nproc : 8))}
+what=libc
+built=0
+# shellcheck source=../library-generator/archives.sh
+. "$repo/library-generator/archives.sh"
 
 if [ ! -d "$gen/newlib/libc" ] || [ ! -d "$gen/newlib/libm" ]; then
   echo "error: libc: newlib's sources are not in $gen/newlib" >&2
@@ -44,14 +48,6 @@ if [ ! -d "$gen/newlib/libc" ] || [ ! -d "$gen/newlib/libm" ]; then
 fi
 
 # --- The generator's source directories ---------------------------------------
-replace_dir() { # replace_dir NEW DEST: DEST becomes NEW unless equal
-  if [ -d "$2" ] && diff -r -q "$1" "$2" >/dev/null 2>&1; then
-    rm -rf "$1"
-  else
-    rm -rf "$2"
-    mv "$1" "$2"
-  fi
-}
 rm -rf "$gen/newlib/.support.new"
 mkdir -p "$gen/newlib/.support.new"
 cp -R "$here/include" "$here/setjmp.s" "$here/newlib-build.mk" \
@@ -85,14 +81,7 @@ else
 fi
 
 # --- The archives ----------------------------------------------------------------
-# What every archive depends on: the tools by content (also ccache's key for
-# the compiler: a changed code generator must not reuse old objects).
-# (A static build has no shared libraries: only what there is is read.)
-tools_sum=$( {
-  cat "$bin/clang" "$bin/llvm-ar"
-  cat "$bin"/../lib/libclang*.so* "$bin"/../lib/libLLVM*.so* 2>/dev/null || true
-} | sha256sum | cut -d' ' -f1)
-export CCACHE_COMPILERCHECK="string:$tools_sum"
+tools_fingerprint "$bin"
 newlib_sum=$( {
   cat "$gen/newlib/.rl78-extracted" 2>/dev/null || true
   cd "$gen/newlib/support" && find . -type f -print0 | sort -z |
@@ -107,30 +96,6 @@ sim_sum=$(cd "$here/sim" && sha256sum ./*.c | sha256sum | cut -d' ' -f1)
 
 log_dir=$(mktemp -d "$out/.libc-build.XXXXXX")
 trap 'rm -rf "$log_dir"' EXIT
-built=0
-# build_lib DIR CPU OPTIONS LIBRARY ARCHIVE INPUTS_SUM
-build_lib() {
-  local dir=$1 cpu=$2 opts=$3 lib=$4 archive=$5 sum=$6
-  local stamp="$tools_sum $sum $opts $(sha256sum <"$0" | cut -d' ' -f1)"
-  local stamp_file=$out/$dir/.$archive.stamp
-  if [ -f "$out/$dir/$archive" ] &&
-    [ "$(cat "$stamp_file" 2>/dev/null)" = "$stamp" ]; then
-    return 0
-  fi
-  mkdir -p "$out/$dir"
-  rm -f "$stamp_file"
-  local log=$log_dir/$lib-${dir//\//-}.log
-  if ! (cd "$log_dir" && MAKEFLAGS="-j$jobs" \
-    "$gen/library-generator" -S "$lib" -C "$opts" -o "$out/$dir/$archive") \
-    >"$log" 2>&1 || [ ! -f "$out/$dir/$archive" ]; then
-    tail -30 "$log" >&2
-    echo "error: libc: library-generator -S $lib -C $opts did not build $out/$dir/$archive" >&2
-    exit 1
-  fi
-  echo "$stamp" >"$stamp_file"
-  built=$((built + 1))
-}
-
 for cpu in "${cores[@]}"; do
   for dbl in 32 64; do
     dir=$cpu
@@ -141,9 +106,9 @@ for cpu in "${cores[@]}"; do
       dir=$cpu/64bit-doubles
       copt="$copt,-m64bit-doubles"
     fi
-    build_lib "$dir" "$cpu" "$copt,-O2" compilerrt libclang_rt.builtins.a "$crt_sum"
-    build_lib "$dir" "$cpu" "$copt,-Os" newlib libc.a "$newlib_sum"
-    build_lib "$dir" "$cpu" "$copt,-Os" newlib_nano libc_nano.a "$newlib_sum"
+    build_lib "$dir" "$copt,-O2" compilerrt libclang_rt.builtins.a "$crt_sum"
+    build_lib "$dir" "$copt,-Os" newlib libc.a "$newlib_sum"
+    build_lib "$dir" "$copt,-Os" newlib_nano libc_nano.a "$newlib_sum"
 
     # The simulator's system hooks; libnosys.a, the same without _write and
     # _exit, for programs linked for a device (the board provides _write,

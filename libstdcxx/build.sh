@@ -26,6 +26,10 @@ bin=$gen/bin
 cores=(RL78_S1 RL78_S2 RL78_S3)
 nproc=$(nproc)
 jobs=${RL78_LIB_JOBS:-$((nproc < 8 ? nproc : 8))}
+what=libstdc++
+built=0
+# shellcheck source=../library-generator/archives.sh
+. "$here/../library-generator/archives.sh"
 
 if [ ! -d "$src/gcc/libstdc++-v3/libsupc++" ]; then
   echo "error: libstdc++: GCC's sources are not in $src/gcc" >&2
@@ -37,12 +41,7 @@ rm -rf "$src/.support.new"
 mkdir -p "$src/.support.new"
 cp "$here/config.h" "$here/make-headers.sh" "$here/libstdc++-build.mk" \
   "$here/functexcept.cc" "$here/dso-handle.c" "$src/.support.new/"
-if [ -d "$src/support" ] && diff -r -q "$src/.support.new" "$src/support" >/dev/null 2>&1; then
-  rm -rf "$src/.support.new"
-else
-  rm -rf "$src/support"
-  mv "$src/.support.new" "$src/support"
-fi
+replace_dir "$src/.support.new" "$src/support"
 
 inputs_sum=$( {
   cat "$src/gcc/.rl78-extracted" 2>/dev/null || true
@@ -58,14 +57,9 @@ if [ "$(cat "$hdr/.stamp" 2>/dev/null)" != "$inputs_sum" ]; then
 fi
 
 # --- The archives -------------------------------------------------------------------
-tools_sum=$( {
-  cat "$bin/clang" "$bin/llvm-ar"
-  cat "$bin"/../lib/libclang*.so* "$bin"/../lib/libLLVM*.so* 2>/dev/null || true
-} | sha256sum | cut -d' ' -f1)
-export CCACHE_COMPILERCHECK="string:$tools_sum"
+tools_fingerprint "$bin"
 log_dir=$(mktemp -d "$out/.libstdcxx-build.XXXXXX")
 trap 'rm -rf "$log_dir"' EXIT
-built=0
 for cpu in "${cores[@]}"; do
   for dbl in 32 64; do
     dir=$cpu
@@ -74,24 +68,7 @@ for cpu in "${cores[@]}"; do
       dir=$cpu/64bit-doubles
       opts="$opts,-m64bit-doubles"
     fi
-    opts="$opts,-Os"
-    archive=$out/$dir/libstdc++.a
-    stamp="$tools_sum $inputs_sum $opts $(sha256sum <"$0" | cut -d' ' -f1)"
-    if [ -f "$archive" ] && [ "$(cat "$out/$dir/.libstdc++.a.stamp" 2>/dev/null)" = "$stamp" ]; then
-      continue
-    fi
-    mkdir -p "$out/$dir"
-    rm -f "$out/$dir/.libstdc++.a.stamp"
-    log=$log_dir/stdcpp-${dir//\//-}.log
-    if ! (cd "$log_dir" && MAKEFLAGS="-j$jobs" \
-      "$gen/library-generator" -S stdcpp -C "$opts" -o "$archive") \
-      >"$log" 2>&1 || [ ! -f "$archive" ]; then
-      tail -30 "$log" >&2
-      echo "error: libstdc++: library-generator -S stdcpp -C $opts did not build $archive" >&2
-      exit 1
-    fi
-    echo "$stamp" >"$out/$dir/.libstdc++.a.stamp"
-    built=$((built + 1))
+    build_lib "$dir" "$opts,-Os" stdcpp libstdc++.a "$inputs_sum"
   done
 done
 if [ "$built" != 0 ]; then
