@@ -15,7 +15,7 @@ same file in turns with the measured one; each figure is given with its ratio
 bytes.
 
 usage: bench-asm.py [--llvm-mc PATH] [--baseline DIR] [--count N] [--runs N]
-                    [--printer-cases FILE] [SOURCE...]
+                    [--keep FILE.s] [--printer-cases FILE] [SOURCE...]
 """
 
 import argparse
@@ -65,6 +65,8 @@ def main():
                         help="a build's bin/ directory to compare with")
     parser.add_argument("--count", type=int, default=200000)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--keep", metavar="FILE.s",
+                        help="write the generated source to this file")
     parser.add_argument("--printer-cases", default=os.path.join(
         REPO, "test", "unit", "PrinterCases.txt"))
     parser.add_argument("sources", nargs="*",
@@ -84,7 +86,7 @@ def main():
     if opts.baseline:
         tools.append(("baseline", os.path.join(opts.baseline, "llvm-mc")))
     with tempfile.TemporaryDirectory() as tmp:
-        src = os.path.join(tmp, "bench.s")
+        src = opts.keep or os.path.join(tmp, "bench.s")
         written = 0
         with open(src, "w") as f:
             f.write("\t.text\n")

@@ -406,6 +406,12 @@ bool RL78BankIndependentRegistersPass::runOnMachineFunction(
   bool Changed = false;
   SmallVector<std::pair<MachineInstr *, FreeAccumulator>, 8> Work;
   for (MachineBasicBlock &MBB : MF) {
+    // Most blocks have nothing to rewrite: find the first instruction that
+    // does before computing any liveness.
+    auto First = llvm::find_if(
+        MBB, [](const MachineInstr &MI) { return RL78::reachesBank0Image(MI); });
+    if (First == MBB.end())
+      continue;
     // Walk backwards to know, at each instruction to rewrite, whether A and
     // AX hold anything read later.
     LivePhysRegs Live(TRI);
@@ -418,6 +424,8 @@ bool RL78BankIndependentRegistersPass::runOnMachineFunction(
         };
         Work.push_back({&MI, {IsFree(RL78::R1), IsFree(RL78::RP0)}});
       }
+      if (&MI == &*First)
+        break;
       Live.stepBackward(MI);
     }
     for (auto &[MI, Free] : Work)

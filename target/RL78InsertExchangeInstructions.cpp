@@ -23,6 +23,7 @@
 #include "llvm/CodeGen/LivePhysRegs.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
+#include "llvm/CodeGen/MachineInstrBundle.h"
 #include "llvm/CodeGen/MachineRegisterInfo.h"
 #include "llvm/IR/Function.h"
 #include "llvm/Support/ErrorHandling.h"
@@ -127,16 +128,44 @@ bool RL78InsertExchangeInstructionsPass::isDeadAfter(MachineInstr &MI,
 
 void RL78InsertExchangeInstructionsPass::computeLiveness(
     MachineBasicBlock &MBB) {
-  LivePhysRegs Live(*TRI);
-  Live.addLiveOuts(MBB);
+  // What LivePhysRegs would tell of A, X and the flags, stepping backwards:
+  // the set of every live register is not needed, only these three bits.
+  static constexpr MCPhysReg Tracked[] = {RL78::R1, RL78::R0, RL78::CCreg};
+  bool Live[3];
+  {
+    LivePhysRegs LiveOut(*TRI);
+    LiveOut.addLiveOuts(MBB);
+    for (unsigned I = 0; I != 3; ++I)
+      Live[I] = LiveOut.contains(Tracked[I]);
+  }
   for (MachineInstr &MI : llvm::reverse(MBB.instrs())) {
     RegLiveness &L = Liveness[&MI];
-    L.AAfter = Live.contains(RL78::R1);
-    L.XAfter = Live.contains(RL78::R0);
-    L.CCAfter = Live.contains(RL78::CCreg);
-    Live.stepBackward(MI);
-    L.ABefore = Live.contains(RL78::R1);
-    L.XBefore = Live.contains(RL78::R0);
+    L.AAfter = Live[0];
+    L.XAfter = Live[1];
+    L.CCAfter = Live[2];
+    // Definitions and clobbers end the live ranges, then reads begin them
+    // (a read of a register makes its sub-registers live too).
+    for (const MachineOperand &MO : const_mi_bundle_ops(MI)) {
+      if (MO.isRegMask()) {
+        for (unsigned I = 0; I != 3; ++I)
+          Live[I] = Live[I] && !MO.clobbersPhysReg(Tracked[I]);
+        continue;
+      }
+      if (!MO.isReg() || !MO.isDef() || MO.isDebug() ||
+          !MO.getReg().isPhysical())
+        continue;
+      for (unsigned I = 0; I != 3; ++I)
+        Live[I] = Live[I] && !TRI->regsOverlap(MO.getReg(), Tracked[I]);
+    }
+    for (const MachineOperand &MO : const_mi_bundle_ops(MI)) {
+      if (!MO.isReg() || !MO.readsReg() || MO.isDebug() ||
+          !MO.getReg().isPhysical())
+        continue;
+      for (unsigned I = 0; I != 3; ++I)
+        Live[I] = Live[I] || TRI->isSubRegisterEq(MO.getReg(), Tracked[I]);
+    }
+    L.ABefore = Live[0];
+    L.XBefore = Live[1];
   }
 }
 

@@ -18,6 +18,7 @@
 #include "RL78.h"
 #include "RL78RegisterInfo.h"
 #include "llvm/ADT/ArrayRef.h"
+#include "llvm/ADT/BitVector.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
@@ -400,6 +401,22 @@ static bool shortenExchangedCopies(MachineBasicBlock &MBB,
   return Changed;
 }
 
+/// Whether any table has a specialization of Opcode: most instructions have
+/// none, and need not be matched against every table.
+static bool hasSpecializations(unsigned Opcode) {
+  static const BitVector General = [] {
+    BitVector Set(RL78::INSTRUCTION_LIST_END);
+    for (ArrayRef<Specialization> Table :
+         {ArrayRef<Specialization>(PointerSpecializations),
+          ArrayRef<Specialization>(LimitedRegSpecializations),
+          ArrayRef<Specialization>(ConditionSpecializations)})
+      for (const Specialization &S : Table)
+        Set.set(S.General);
+    return Set;
+  }();
+  return General.test(Opcode);
+}
+
 bool RL78InstructionSpecializationPass::runOnMachineFunction(
     MachineFunction &MF) {
   const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
@@ -410,6 +427,8 @@ bool RL78InstructionSpecializationPass::runOnMachineFunction(
       continue;
     SmallVector<MachineInstr *, 16> Replaced;
     for (MachineInstr &MI : MBB) {
+      if (!hasSpecializations(MI.getOpcode()))
+        continue;
       if (iterateMatches(MI, MBB, TII, PointerSpecializations, isAMemDEHLOp) ||
           iterateMatches(MI, MBB, TII, LimitedRegSpecializations,
                          isLimitedOp) ||
