@@ -408,8 +408,9 @@ bool RL78BankIndependentRegistersPass::runOnMachineFunction(
   for (MachineBasicBlock &MBB : MF) {
     // Most blocks have nothing to rewrite: find the first instruction that
     // does before computing any liveness.
-    auto First = llvm::find_if(
-        MBB, [](const MachineInstr &MI) { return RL78::reachesBank0Image(MI); });
+    auto First = llvm::find_if(MBB, [](const MachineInstr &MI) {
+      return RL78::reachesBank0Image(MI);
+    });
     if (First == MBB.end())
       continue;
     // Walk backwards to know, at each instruction to rewrite, whether A and

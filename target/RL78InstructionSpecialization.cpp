@@ -18,13 +18,15 @@
 #include "RL78.h"
 #include "RL78RegisterInfo.h"
 #include "llvm/ADT/ArrayRef.h"
-#include "llvm/ADT/BitVector.h"
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/CodeGen/MachineFunctionPass.h"
 #include "llvm/CodeGen/MachineInstrBuilder.h"
 #include "llvm/CodeGen/TargetInstrInfo.h"
 #include "llvm/CodeGen/TargetRegisterInfo.h"
 #include "llvm/CodeGen/TargetSubtargetInfo.h"
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace llvm;
 
@@ -401,38 +403,52 @@ static bool shortenExchangedCopies(MachineBasicBlock &MBB,
   return Changed;
 }
 
-/// Whether any table has a specialization of Opcode: most instructions have
-/// none, and need not be matched against every table.
-static bool hasSpecializations(unsigned Opcode) {
-  static const BitVector General = [] {
-    BitVector Set(RL78::INSTRUCTION_LIST_END);
-    for (ArrayRef<Specialization> Table :
-         {ArrayRef<Specialization>(PointerSpecializations),
-          ArrayRef<Specialization>(LimitedRegSpecializations),
-          ArrayRef<Specialization>(ConditionSpecializations)})
-      for (const Specialization &S : Table)
-        Set.set(S.General);
-    return Set;
-  }();
-  return General.test(Opcode);
-}
+namespace {
+/// A table's entries ordered by general opcode, keeping the table's order
+/// among those of one opcode (the first that matches is taken), so that an
+/// instruction is matched only against the entries of its opcode.
+class OpcodeIndex {
+  std::vector<Specialization> Sorted;
+
+public:
+  explicit OpcodeIndex(ArrayRef<Specialization> Table)
+      : Sorted(Table.begin(), Table.end()) {
+    llvm::stable_sort(Sorted,
+                      [](const Specialization &A, const Specialization &B) {
+                        return A.General < B.General;
+                      });
+  }
+
+  ArrayRef<Specialization> lookup(unsigned Opcode) const {
+    auto Begin = llvm::partition_point(
+        Sorted, [&](const Specialization &S) { return S.General < Opcode; });
+    auto End = std::find_if(Begin, Sorted.end(), [&](const Specialization &S) {
+      return S.General != Opcode;
+    });
+    return ArrayRef<Specialization>(Sorted).slice(Begin - Sorted.begin(),
+                                                  End - Begin);
+  }
+};
+} // namespace
 
 bool RL78InstructionSpecializationPass::runOnMachineFunction(
     MachineFunction &MF) {
   const TargetInstrInfo &TII = *MF.getSubtarget().getInstrInfo();
   const TargetRegisterInfo &TRI = *MF.getSubtarget().getRegisterInfo();
+  static const OpcodeIndex Pointer(PointerSpecializations),
+      LimitedReg(LimitedRegSpecializations),
+      Condition(ConditionSpecializations);
   bool Changed = false;
   for (MachineBasicBlock &MBB : MF) {
     if (MBB.getFirstNonDebugInstr() == MBB.end())
       continue;
     SmallVector<MachineInstr *, 16> Replaced;
     for (MachineInstr &MI : MBB) {
-      if (!hasSpecializations(MI.getOpcode()))
-        continue;
-      if (iterateMatches(MI, MBB, TII, PointerSpecializations, isAMemDEHLOp) ||
-          iterateMatches(MI, MBB, TII, LimitedRegSpecializations,
+      unsigned Opcode = MI.getOpcode();
+      if (iterateMatches(MI, MBB, TII, Pointer.lookup(Opcode), isAMemDEHLOp) ||
+          iterateMatches(MI, MBB, TII, LimitedReg.lookup(Opcode),
                          isLimitedOp) ||
-          iterateMatches(MI, MBB, TII, ConditionSpecializations,
+          iterateMatches(MI, MBB, TII, Condition.lookup(Opcode),
                          isMatchingEnumImmOp))
         Replaced.push_back(&MI);
     }

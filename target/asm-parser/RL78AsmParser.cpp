@@ -1394,7 +1394,8 @@ bool RL78AsmParser::MatchAndEmitInstruction(SMLoc IDLoc, unsigned &Opcode,
   if (Memo) {
     auto It = MatchedInsts.find(Key);
     if (It != MatchedInsts.end()) {
-      MCInst Inst = It->second;
+      // Emitted from the cache itself: a copy would cost more than the look-up.
+      MCInst &Inst = It->second;
       Inst.setLoc(IDLoc);
       Opcode = Inst.getOpcode();
       Out.emitInstruction(Inst, getSTI());
