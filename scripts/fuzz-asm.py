@@ -16,8 +16,14 @@ submit a bug report", "LLVM ERROR" or a failed assertion. Everything else is
 a diagnostic or a clean line. A batch that runs longer than the time limit is
 reported as a hang.
 
+With --compare PATH every batch also goes to a second llvm-mc (another
+build), and both must agree: the same exit status, the same diagnostics and
+the same object bytes. A batch where they differ is counted and its first
+lines shown.
+
 usage: fuzz-asm.py [--llvm-mc PATH] [--lines N] [--batch N] [--seed N]
-                   [--out DIR] [--ignore REGEX]... [CORPUS...]
+                   [--out DIR] [--ignore REGEX]... [--compare PATH]
+                   [CORPUS...]
 
 Prints the counts and the reproducers; exits 1 when anything crashed or hung
 that --ignore does not name.
@@ -28,8 +34,10 @@ import glob
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 CRASH_MARKERS = ("PLEASE submit a bug report", "LLVM ERROR", "Assertion",
                  "Stack dump:")
@@ -158,6 +166,26 @@ def run(llvm_mc, cpu, lines, timeout):
     return "ok", err
 
 
+def assemble(llvm_mc, cpu, lines, timeout, obj):
+    """(exit status, stderr, object bytes) of one run writing obj."""
+    text = "".join(line + "\n" for line in lines)
+    if os.path.exists(obj):
+        os.remove(obj)
+    try:
+        proc = subprocess.run(
+            [llvm_mc, "-triple=rl78", "-mcpu=" + cpu, "-filetype=obj",
+             "-o", obj],
+            input=text.encode("utf-8", "replace"), capture_output=True,
+            timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return "hang", "", b""
+    data = b""
+    if os.path.exists(obj):
+        with open(obj, "rb") as f:
+            data = f.read()
+    return proc.returncode, proc.stderr.decode("utf-8", "replace"), data
+
+
 def bisect(llvm_mc, cpu, lines, timeout, status):
     """Shrinks a failing batch to a small one that fails the same way: drops
     ever smaller chunks of lines as long as the failure stays."""
@@ -205,6 +233,9 @@ def main():
                         metavar="REGEX",
                         help="a crash whose output matches REGEX is known: "
                         "listed, but not a failure (repeatable)")
+    parser.add_argument("--compare", metavar="PATH",
+                        help="another llvm-mc that must give the same "
+                        "diagnostics and objects")
     parser.add_argument("corpus", nargs="*",
                         default=[os.path.join(here, "..", "test", "MC",
                                               "RL78")])
@@ -220,6 +251,21 @@ def main():
     failures = []  # (status, cpu, lines, stderr, known)
     seen = set()
     ignore = [re.compile(p) for p in args.ignore]
+
+    compared = []  # batches compared, and those that differed
+    mismatches = []
+    work = tempfile.mkdtemp(prefix="fuzz-asm.")
+
+    def compare(lines, cpu):
+        if not args.compare or not lines:
+            return
+        compared.append(len(lines))
+        ours = assemble(args.llvm_mc, cpu, lines, args.timeout,
+                        os.path.join(work, "ours.o"))
+        theirs = assemble(args.compare, cpu, lines, args.timeout,
+                          os.path.join(work, "theirs.o"))
+        if ours != theirs:
+            mismatches.append((cpu, lines[:5], ours[:2], theirs[:2]))
 
     def check(lines, cpu):
         """Runs the lines; returns the line numbers with diagnostics, or None
@@ -250,6 +296,7 @@ def main():
         cpu = CPUS[batches % len(CPUS)]
         batches += 1
         total += count
+        compare(lines, cpu)
         lines, found = check(lines, cpu)
         diagnostics += len(found)
         bad = {int(n) for n, _ in found}
@@ -258,6 +305,7 @@ def main():
         # assembled run again on their own: the object is then laid out, its
         # fixups applied and its relocations written.
         good = [l for n, l in enumerate(lines, 1) if n not in bad]
+        compare(good, cpu)
         good, found = check(good, cpu)
         written += len(good)
         late += len(found)
@@ -273,6 +321,16 @@ def main():
           (sum(f[0] == "crash" for f in failures),
            sum(f[0] == "hang" for f in failures),
            len(failures) - len(new_failures)))
+    if args.compare:
+        print("compared with %s: %d batches (%d lines), %d differ" %
+              (args.compare, len(compared), sum(compared), len(mismatches)))
+        for cpu, first, ours, theirs in mismatches[:5]:
+            print("\ndiffering batch (-mcpu=%s), first lines:" % cpu)
+            for line in first:
+                print("  " + repr(line))
+            print("  | ours: status %s: %s" % (ours[0], ours[1][:300]))
+            print("  | other: status %s: %s" % (theirs[0], theirs[1][:300]))
+    shutil.rmtree(work, ignore_errors=True)
     for n, (status, cpu, small, err, known) in enumerate(failures):
         print("\n%s%s (-mcpu=%s), reproducer:" %
               ("known " if known else "", status, cpu))
@@ -286,7 +344,7 @@ def main():
             with open(os.path.join(args.out, "repro-%d.s" % n), "w") as f:
                 f.write("; %s with -mcpu=%s\n" % (status, cpu))
                 f.write("".join(line + "\n" for line in small))
-    sys.exit(1 if new_failures else 0)
+    sys.exit(1 if new_failures or mismatches else 0)
 
 
 if __name__ == "__main__":
