@@ -56,7 +56,7 @@ arguments, so the order of evaluation never matters.
   fuzz-c.py [--seed N] [--count N] [--opt -O0,-O2,-Os] [--mcpu LIST]
             [--configs all|rotate] [--features LIST] [-j N] [--keep DIR]
             [--timeout S] [--tools DIR] [--banked] [--far-code]
-            [--clang-arg ARG]...
+            [--frame-pointer] [--clang-arg ARG]...
   fuzz-c.py --print INDEX [--seed N] [--features LIST]
   fuzz-c.py --check-host [--seed N] [--count N] [--features LIST] [-j N]
 
@@ -73,6 +73,11 @@ other targets. The same seed, index and --features give the same program.
 puts padding functions of random sizes (`.space` in their bodies) between
 the program's functions, so that its code spreads over the first 64 KiB and
 beyond 0x10000 and 0x20000 and its calls cross those boundaries.
+
+--frame-pointer gives every function of the program a variable-length
+array (of a size read from a volatile global, so that it stays), so that
+each function keeps HL as its frame pointer and allocates with the other
+registers alone.
 
 --clang-arg passes an option to every compile and link (for example
 --clang-arg=-flto, so that ld.lld optimises and generates each program).
@@ -1796,6 +1801,21 @@ def far_text(text, index):
     return "\n".join(out)
 
 
+def frame_pointer_text(text):
+    """--frame-pointer: a variable-length array at the top of each function
+    of the program, whose size comes from a volatile global."""
+    lines = text.split("\n")
+    out = []
+    for i, line in enumerate(lines):
+        out.append(line)
+        if line == "int putchar(int);":
+            out.append("volatile int fuzz_vla_size = 2;")
+        elif line == "{" and i > 0 and "(" in lines[i - 1]:
+            out.append("    volatile char fuzz_vla[fuzz_vla_size + 1];")
+            out.append("    fuzz_vla[fuzz_vla_size] = 0;")
+    return "\n".join(out)
+
+
 def first_line(err):
     """The message that names a tool's failure, with the numbers of
     SelectionDAG nodes, IR value names and file names that differ from one
@@ -1822,6 +1842,8 @@ def run_one(args, index, opt, cpu):
         text = banked_text(text, index)
     if args.far_code:
         text = far_text(text, index)
+    if args.frame_pointer:
+        text = frame_pointer_text(text)
     work = tempfile.mkdtemp(prefix="fuzz-c.")
     try:
         src = os.path.join(work, "prog.c")
@@ -2097,6 +2119,9 @@ def main():
                    help="compile for the far code model and spread the "
                    "program's functions beyond 0x10000 and 0x20000 with "
                    "padding between them")
+    p.add_argument("--frame-pointer", action="store_true",
+                   help="give each function a variable-length array, so "
+                   "that it keeps HL as its frame pointer")
     p.add_argument("--progress", action="store_true",
                    help="report progress on standard error")
     p.add_argument("--clang-arg", action="append", default=[], metavar="ARG",
@@ -2134,6 +2159,8 @@ def main():
             text = banked_text(text, args.print)
         if args.far_code:
             text = far_text(text, args.print)
+        if args.frame_pointer:
+            text = frame_pointer_text(text)
         sys.stdout.write(text)
         sys.stdout.write("/* Expected output:\n%s*/\n" % expected)
         return 0

@@ -162,15 +162,18 @@ bool RL78::reachesBank0Image(const MachineInstr &MI) {
   }
 }
 
-/// XCH A, Reg (Reg may hold nothing yet: RegUndef).
+/// XCH A, Reg (Reg may hold nothing yet: RegUndef). A register that holds
+/// nothing before it (A after a dead definition, say) is read undefined.
 static void buildXCH(MachineBasicBlock &MBB, MachineBasicBlock::iterator I,
                      const DebugLoc &DL, const RL78InstrInfo &TII,
                      MCRegister Reg, bool RegUndef = false) {
-  BuildMI(MBB, I, DL, TII.get(RL78::XCH_A_r))
-      .addReg(RL78::R1, RegState::Define)
-      .addReg(Reg, RegState::Define)
-      .addReg(RL78::R1, RegState::Kill)
-      .addReg(Reg, RegState::Kill | getUndefRegState(RegUndef));
+  MachineInstr *XCH =
+      BuildMI(MBB, I, DL, TII.get(RL78::XCH_A_r))
+          .addReg(RL78::R1, RegState::Define)
+          .addReg(Reg, RegState::Define)
+          .addReg(RL78::R1, RegState::Kill)
+          .addReg(Reg, RegState::Kill | getUndefRegState(RegUndef));
+  TII.markUndefinedReads(*XCH);
 }
 
 /// Makes MI use A instead of the register of operand RegIdx (and of the

@@ -506,6 +506,36 @@ void RL78InstrInfo::loadRegFromStackSlot(MachineBasicBlock &MBB,
           getFrameMemOperand(MBB, FrameIndex, MachineMemOperand::MOLoad));
 }
 
+/// A copy of a byte into one half of a spilled pair whose other half it
+/// leaves undefined (a byte argument joined with the low byte of a widened
+/// value) stores the byte straight into its half of the slot. Spilled as a
+/// pair, it would first need a pair for the copy, and at the entry of a
+/// function every pair may hold an argument.
+MachineInstr *RL78InstrInfo::foldMemoryOperandImpl(
+    MachineFunction &MF, MachineInstr &MI, ArrayRef<unsigned> Ops,
+    MachineBasicBlock::iterator InsertPt, int FrameIndex, LiveIntervals *LIS,
+    VirtRegMap *VRM) const {
+  if (!MI.isCopy() || Ops.size() != 1 || Ops[0] != 0)
+    return nullptr;
+  const MachineOperand &Dst = MI.getOperand(0);
+  const MachineOperand &Src = MI.getOperand(1);
+  unsigned SubReg = Dst.getSubReg();
+  if ((SubReg != RL78::sub_lo && SubReg != RL78::sub_hi) || !Dst.isUndef() ||
+      Src.getSubReg())
+    return nullptr;
+  Register SrcReg = Src.getReg();
+  if (SrcReg.isPhysical() ? !RL78::RL78RegRegClass.contains(SrcReg)
+                          : !RL78::RL78RegRegClass.hasSubClassEq(
+                                MF.getRegInfo().getRegClass(SrcReg)))
+    return nullptr;
+  return BuildMI(*InsertPt->getParent(), InsertPt, MI.getDebugLoc(),
+                 get(RL78::STORE8_stack_slot_r))
+      .addFrameIndex(FrameIndex)
+      .addImm(SubReg == RL78::sub_hi ? 1 : 0)
+      .addReg(SrcReg,
+              getKillRegState(Src.isKill()) | getUndefRegState(Src.isUndef()));
+}
+
 unsigned RL78InstrInfo::isLoadFromStackSlot(const MachineInstr &MI,
                                             int &FrameIndex) const {
   unsigned Opc = MI.getOpcode();

@@ -69,6 +69,26 @@ RL78RegisterInfo::getPointerRegClass(const MachineFunction &MF,
   return &RL78::RL78RPRegsRegClass;
 }
 
+/// Any byte register copies to any other, and any pair to any other pair,
+/// so a register left with copies alone (a piece the allocator split off or
+/// a copy that joining made redundant) may take any register of its width:
+/// the copy of a byte argument at the entry, joined with the load of a short
+/// direct byte into A, X, C or B, needs none of those while the arguments
+/// occupy them. Classes of one or two registers are kept: the inserters give
+/// them to the values that their instructions read (the value of a shift
+/// loop in AX), which copies alone would move out of them.
+const TargetRegisterClass *
+RL78RegisterInfo::getLargestLegalSuperClass(const TargetRegisterClass *RC,
+                                            const MachineFunction &MF) const {
+  if (RC->getNumRegs() <= 2)
+    return RC;
+  if (RL78::RL78RegRegClass.hasSubClassEq(RC))
+    return &RL78::RL78RegRegClass;
+  if (RL78::RL78RPRegsRegClass.hasSubClassEq(RC))
+    return &RL78::RL78RPRegsRegClass;
+  return RC;
+}
+
 /// Emits one access to the slot at FrameReg + Offset through word[BC], with
 /// the value in A (8-bit) or AX (16-bit). \p Bias is the number of bytes
 /// pushed by the caller since SP was last at the frame's bottom; with

@@ -32,6 +32,10 @@ public:
   getPointerRegClass(const MachineFunction &MF,
                      unsigned Kind = 0) const override;
 
+  const TargetRegisterClass *
+  getLargestLegalSuperClass(const TargetRegisterClass *RC,
+                            const MachineFunction &MF) const override;
+
   bool reverseLocalAssignment() const override { return true; }
 
   bool shouldCoalesce(MachineInstr *MI, const TargetRegisterClass *SrcRC,
