@@ -1649,11 +1649,29 @@ static bool isSignedCond(ISD::CondCode CC) {
          CC == ISD::SETLE;
 }
 
+/// A test of the sign of L becomes an unsigned compare with the sign bit: a
+/// signed compare has to correct the carry with the operands' signs.
+static void simplifySignTest(SDValue L, SDValue &R, ISD::CondCode &CC,
+                             SelectionDAG &DAG, const SDLoc &DL) {
+  EVT VT = L.getValueType();
+  if (VT != MVT::i8 && VT != MVT::i16)
+    return;
+  bool Negative = (CC == ISD::SETLT && isNullConstant(R)) ||
+                  (CC == ISD::SETLE && isAllOnesConstant(R));
+  bool NotNegative = (CC == ISD::SETGE && isNullConstant(R)) ||
+                     (CC == ISD::SETGT && isAllOnesConstant(R));
+  if (!Negative && !NotNegative)
+    return;
+  R = DAG.getConstant(APInt::getSignMask(VT.getSizeInBits()), DL, VT);
+  CC = Negative ? ISD::SETUGE : ISD::SETULT;
+}
+
 SDValue RL78TargetLowering::LowerSELECT_CC(SDValue Op,
                                            SelectionDAG &DAG) const {
   SDLoc DL(Op);
   SDValue L = Op.getOperand(0), R = Op.getOperand(1);
   ISD::CondCode CC = cast<CondCodeSDNode>(Op.getOperand(4))->get();
+  simplifySignTest(L, R, CC, DAG, DL);
   SDValue Cmp =
       DAG.getNode(RL78ISD::CMP, DL, MVT::Glue, L, R,
                   DAG.getTargetConstant(isSignedCond(CC), DL, MVT::i8));
@@ -1713,6 +1731,7 @@ SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
                          Byte, DAG.getTargetConstant(7, DL, MVT::i8));
   }
 
+  simplifySignTest(L, R, CC, DAG, DL);
   unsigned Cond = getRL78CondNumber(CC);
   if (CC == ISD::SETLT && L.getValueType() == MVT::i16)
     if (auto *C = dyn_cast<ConstantSDNode>(R))
