@@ -1470,28 +1470,72 @@ static SDValue getLowByte(SDValue V, SelectionDAG &DAG, const SDLoc &DL) {
   return DAG.getTargetExtractSubreg(RL78::sub_lo, DL, MVT::i8, V);
 }
 
+/// Byte \p High (the high or the low one) of word V as a byte value: an
+/// operand of a pair of bytes, of a shift by 8 or of an extension, or the
+/// subregister.
+static SDValue getByte(SDValue V, bool High, SelectionDAG &DAG,
+                       const SDLoc &DL) {
+  if (V.getOpcode() == ISD::BUILD_PAIR)
+    return V.getOperand(High ? 1 : 0);
+  bool ByEight = (V.getOpcode() == ISD::SHL || V.getOpcode() == ISD::SRL) &&
+                 isa<ConstantSDNode>(V.getOperand(1)) &&
+                 V.getConstantOperandVal(1) == 8;
+  if (High && ByEight && V.getOpcode() == ISD::SHL)
+    return getLowByte(V.getOperand(0), DAG, DL);
+  if (!High && ByEight && V.getOpcode() == ISD::SRL)
+    return getByte(V.getOperand(0), /*High=*/true, DAG, DL);
+  if (!High)
+    return getLowByte(V, DAG, DL);
+  return DAG.getTargetExtractSubreg(RL78::sub_hi, DL, MVT::i8, V);
+}
+
 /// A word AND with an operand whose high byte is known to be zero, or a word
 /// OR or XOR of two such operands, has a zero high byte: it is done on the
 /// low bytes, in A, and zero-extended; a compare of it with a byte constant
-/// then becomes a byte compare. (A constant operand keeps the word form,
-/// whose selection already operates only on the bytes that change.)
-static SDValue combineByteLogic(SDNode *N, SelectionDAG &DAG) {
+/// then becomes a byte compare. Otherwise a word AND, OR or XOR with a byte
+/// known to be zero in either operand is a pair of bytes, the byte operation
+/// left out where the other operand's byte or zero is the result (a byte
+/// ORed into a word, two bytes joined into a word). (A constant operand keeps
+/// the word form, whose selection already operates only on the bytes that
+/// change.)
+static SDValue combineByteLogic(SDNode *N, SelectionDAG &DAG,
+                                bool AfterLegalize) {
   if (N->getValueType(0) != MVT::i16)
     return SDValue();
   SDValue L = N->getOperand(0), R = N->getOperand(1);
   if (isa<ConstantSDNode>(L) || isa<ConstantSDNode>(R))
     return SDValue();
-  auto isHighZero = [&](SDValue V) {
-    return DAG.computeKnownBits(V).countMinLeadingZeros() >= 8;
+  KnownBits KL = DAG.computeKnownBits(L), KR = DAG.computeKnownBits(R);
+  auto isZero = [](const KnownBits &K, bool High) {
+    return K.Zero.extractBits(8, High ? 8 : 0).isAllOnes();
   };
   bool IsAnd = N->getOpcode() == ISD::AND;
-  if (IsAnd ? !isHighZero(L) && !isHighZero(R)
-            : !isHighZero(L) || !isHighZero(R))
-    return SDValue();
   SDLoc DL(N);
-  SDValue Byte = DAG.getNode(N->getOpcode(), DL, MVT::i8,
-                             getLowByte(L, DAG, DL), getLowByte(R, DAG, DL));
-  return DAG.getNode(ISD::ZERO_EXTEND, DL, MVT::i16, Byte);
+  if (IsAnd ? isZero(KL, true) || isZero(KR, true)
+            : isZero(KL, true) && isZero(KR, true)) {
+    SDValue Byte = DAG.getNode(N->getOpcode(), DL, MVT::i8,
+                               getLowByte(L, DAG, DL), getLowByte(R, DAG, DL));
+    return DAG.getNode(ISD::ZERO_EXTEND, DL, MVT::i16, Byte);
+  }
+  // The pairs are formed in the combine after legalization only.
+  bool ZL[2] = {isZero(KL, false), isZero(KL, true)};
+  bool ZR[2] = {isZero(KR, false), isZero(KR, true)};
+  if (!AfterLegalize || (!ZL[0] && !ZL[1] && !ZR[0] && !ZR[1]))
+    return SDValue();
+  SDValue Bytes[2];
+  for (bool High : {false, true}) {
+    if ((ZL[High] && ZR[High]) || (IsAnd && (ZL[High] || ZR[High])))
+      Bytes[High] = DAG.getConstant(0, DL, MVT::i8);
+    else if (ZL[High])
+      Bytes[High] = getByte(R, High, DAG, DL);
+    else if (ZR[High])
+      Bytes[High] = getByte(L, High, DAG, DL);
+    else
+      Bytes[High] = DAG.getNode(N->getOpcode(), DL, MVT::i8,
+                                getByte(L, High, DAG, DL),
+                                getByte(R, High, DAG, DL));
+  }
+  return DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i16, Bytes[0], Bytes[1]);
 }
 
 SDValue RL78TargetLowering::PerformDAGCombine(SDNode *N,
@@ -1500,7 +1544,7 @@ SDValue RL78TargetLowering::PerformDAGCombine(SDNode *N,
   case ISD::AND:
   case ISD::OR:
   case ISD::XOR:
-    return combineByteLogic(N, DCI.DAG);
+    return combineByteLogic(N, DCI.DAG, DCI.isAfterLegalizeDAG());
   default:
     return SDValue();
   }
@@ -1605,11 +1649,29 @@ static bool isSignedCond(ISD::CondCode CC) {
          CC == ISD::SETLE;
 }
 
+/// A test of the sign of L becomes an unsigned compare with the sign bit: a
+/// signed compare has to correct the carry with the operands' signs.
+static void simplifySignTest(SDValue L, SDValue &R, ISD::CondCode &CC,
+                             SelectionDAG &DAG, const SDLoc &DL) {
+  EVT VT = L.getValueType();
+  if (VT != MVT::i8 && VT != MVT::i16)
+    return;
+  bool Negative = (CC == ISD::SETLT && isNullConstant(R)) ||
+                  (CC == ISD::SETLE && isAllOnesConstant(R));
+  bool NotNegative = (CC == ISD::SETGE && isNullConstant(R)) ||
+                     (CC == ISD::SETGT && isAllOnesConstant(R));
+  if (!Negative && !NotNegative)
+    return;
+  R = DAG.getConstant(APInt::getSignMask(VT.getSizeInBits()), DL, VT);
+  CC = Negative ? ISD::SETUGE : ISD::SETULT;
+}
+
 SDValue RL78TargetLowering::LowerSELECT_CC(SDValue Op,
                                            SelectionDAG &DAG) const {
   SDLoc DL(Op);
   SDValue L = Op.getOperand(0), R = Op.getOperand(1);
   ISD::CondCode CC = cast<CondCodeSDNode>(Op.getOperand(4))->get();
+  simplifySignTest(L, R, CC, DAG, DL);
   SDValue Cmp =
       DAG.getNode(RL78ISD::CMP, DL, MVT::Glue, L, R,
                   DAG.getTargetConstant(isSignedCond(CC), DL, MVT::i8));
@@ -1669,6 +1731,7 @@ SDValue RL78TargetLowering::LowerBR_CC(SDValue Op, SelectionDAG &DAG) const {
                          Byte, DAG.getTargetConstant(7, DL, MVT::i8));
   }
 
+  simplifySignTest(L, R, CC, DAG, DL);
   unsigned Cond = getRL78CondNumber(CC);
   if (CC == ISD::SETLT && L.getValueType() == MVT::i16)
     if (auto *C = dyn_cast<ConstantSDNode>(R))

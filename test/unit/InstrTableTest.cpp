@@ -85,6 +85,9 @@ const FlagInfo Flags[] = {
     {"MayStore", &MCInstrDesc::mayStore},
     {"UnmodeledSideEffects", &MCInstrDesc::hasUnmodeledSideEffects},
     {"UsesCustomInserter", &MCInstrDesc::usesCustomInsertionHook},
+    {"Rematerializable", &MCInstrDesc::isRematerializable},
+    {"CheapAsAMove", &MCInstrDesc::isAsCheapAsAMove},
+    {"MoveImmediate", &MCInstrDesc::isMoveImmediate},
 };
 
 std::string tiedKey(const MCInstrDesc &Desc) {
@@ -145,10 +148,7 @@ TEST_F(RL78InstrTableTest, Descriptors) {
     EXPECT_TRUE(Desc.hasExtraSrcRegAllocReq());
     EXPECT_TRUE(Desc.hasExtraDefRegAllocReq());
     EXPECT_FALSE(Desc.isCommutable());
-    EXPECT_FALSE(Desc.isRematerializable());
-    EXPECT_FALSE(Desc.isAsCheapAsAMove());
     EXPECT_FALSE(Desc.isCompare());
-    EXPECT_FALSE(Desc.isMoveImmediate());
     EXPECT_FALSE(Desc.isMoveReg());
     EXPECT_FALSE(Desc.isBitcast());
     EXPECT_FALSE(Desc.isPredicable());
