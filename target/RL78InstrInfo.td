@@ -1271,6 +1271,8 @@ def MOV_r_esaddr16 : RL78Inst<(outs RL78BCXReg:$rd),
                               4, "mov $rd, $mem">;
 }
 
+// Constants are made again where they are needed rather than spilled.
+let isReMaterializable = 1 in
 def MOV_r_imm : RL78Inst<(outs RL78Reg:$rd),
                          (ins i8imm:$imm),
                          3, "mov $rd, $imm">;
@@ -1592,6 +1594,7 @@ def MOVW_rp_esaddr16 : RL78Inst<(outs RL78BCDEHL:$rd),
                                 4, "movw $rd, $mem">;
 }
 
+let isReMaterializable = 1 in
 def MOVW_rp_imm : RL78Inst<(outs RL78RPRegs:$rd),
                            (ins i16imm:$imm),
                            4, "movw $rd, $imm">;

@@ -145,7 +145,9 @@ TEST_F(RL78InstrTableTest, Descriptors) {
     EXPECT_TRUE(Desc.hasExtraSrcRegAllocReq());
     EXPECT_TRUE(Desc.hasExtraDefRegAllocReq());
     EXPECT_FALSE(Desc.isCommutable());
-    EXPECT_FALSE(Desc.isRematerializable());
+    // Only the moves of an immediate are made again instead of reloaded.
+    EXPECT_EQ(Desc.isRematerializable(),
+              F[0] == "MOV_r_imm" || F[0] == "MOVW_rp_imm");
     EXPECT_FALSE(Desc.isAsCheapAsAMove());
     EXPECT_FALSE(Desc.isCompare());
     EXPECT_FALSE(Desc.isMoveImmediate());

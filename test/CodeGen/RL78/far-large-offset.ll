@@ -239,8 +239,6 @@ define i16 @main() {
 ; CHECK-NEXT:  ; %bb.0:
 ; CHECK-NEXT:    subw sp, #4
 ; CHECK-NEXT:    .cfi_def_cfa_offset 8
-; CHECK-NEXT:    movw ax, #%lo16(_big)
-; CHECK-NEXT:    movw [sp+2], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    movw hl, #%lo16(_big)
 ; CHECK-NEXT:    mov es, #%hi16(_big)
 ; CHECK-NEXT:    mov a, es:[hl]
@@ -253,7 +251,7 @@ define i16 @main() {
 ; CHECK-NEXT:    xchw ax, de
 ; CHECK-NEXT:    call !_hex
 ; CHECK-NEXT:    call !_sp
-; CHECK-NEXT:    movw ax, [sp+2] ; 2-byte Folded Reload
+; CHECK-NEXT:    movw ax, #%lo16(_big)
 ; CHECK-NEXT:    movw ax, #%hi16(_big)
 ; CHECK-NEXT:    movw [sp+2], ax ; 2-byte Folded Spill
 ; CHECK-NEXT:    mov a, x
