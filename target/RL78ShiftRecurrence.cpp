@@ -104,8 +104,7 @@ bool RL78ShiftRecurrence::runOnFunction(Function &F) {
 }
 
 bool RL78ShiftRecurrence::runOnLoop(Loop &L, LoopInfo &LI, DominatorTree &DT,
-                                    ScalarEvolution &SE,
-                                    const DataLayout &DL) {
+                                    ScalarEvolution &SE, const DataLayout &DL) {
   BasicBlock *Preheader = L.getLoopPreheader();
   BasicBlock *Latch = L.getLoopLatch();
   if (!Preheader || !Latch)
@@ -133,8 +132,7 @@ bool RL78ShiftRecurrence::runOnLoop(Loop &L, LoopInfo &LI, DominatorTree &DT,
         continue;
       auto *Step = dyn_cast<SCEVConstant>(AR->getStepRecurrence(SE));
       unsigned Width = Shift->getType()->getIntegerBitWidth();
-      if (!Step || Step->getAPInt().isZero() ||
-          Step->getAPInt().uge(Width))
+      if (!Step || Step->getAPInt().isZero() || Step->getAPInt().uge(Width))
         continue;
       if (!Expander.isSafeToExpandAt(AR->getStart(),
                                      Preheader->getTerminator()))
@@ -152,17 +150,17 @@ bool RL78ShiftRecurrence::runOnLoop(Loop &L, LoopInfo &LI, DominatorTree &DT,
     Value *Start = Expander.expandCodeFor(AR->getStart(), Amount->getType(),
                                           Preheader->getTerminator());
     IRBuilder<> B(Preheader->getTerminator());
-    Value *Init = B.CreateBinOp(Shift->getOpcode(), Shift->getOperand(0),
-                                Start, Shift->getName() + ".init");
+    Value *Init = B.CreateBinOp(Shift->getOpcode(), Shift->getOperand(0), Start,
+                                Shift->getName() + ".init");
 
-    PHINode *Phi = PHINode::Create(Ty, 2, Shift->getName() + ".rec",
-                                   &Header->front());
+    PHINode *Phi =
+        PHINode::Create(Ty, 2, Shift->getName() + ".rec", &Header->front());
     B.SetInsertPoint(Latch->getTerminator());
     Value *Next = B.CreateBinOp(
         Shift->getOpcode(), Phi,
-        ConstantInt::get(
-            Ty, cast<SCEVConstant>(AR->getStepRecurrence(SE))->getAPInt()
-                    .getZExtValue()),
+        ConstantInt::get(Ty, cast<SCEVConstant>(AR->getStepRecurrence(SE))
+                                 ->getAPInt()
+                                 .getZExtValue()),
         Shift->getName() + ".next");
     for (BasicBlock *Pred : predecessors(Header))
       Phi->addIncoming(Pred == Latch ? Next : Init, Pred);

@@ -253,8 +253,8 @@ void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
   DriverArgs.ClaimAllArgs(options::OPT_mno_nano);
   if (!setsLLVMOption(DriverArgs, LicmPromotionLimit)) {
     CC1Args.push_back("-mllvm");
-    CC1Args.push_back(DriverArgs.MakeArgString(
-        Twine(LicmPromotionLimit) + "=" + Twine(LicmPromotionAccesses)));
+    CC1Args.push_back(DriverArgs.MakeArgString(Twine(LicmPromotionLimit) + "=" +
+                                               Twine(LicmPromotionAccesses)));
   }
 }
 
