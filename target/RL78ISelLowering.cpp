@@ -25,6 +25,7 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
 #include "llvm/MC/MCExpr.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/ErrorHandling.h"
 #include "llvm/Support/KnownBits.h"
 #include "llvm/Target/TargetMachine.h"
@@ -32,6 +33,11 @@
 using namespace llvm;
 
 #define DEBUG_TYPE "rl78-lower"
+
+static cl::opt<bool> SignSelectMask(
+    "rl78-sign-select-mask", cl::Hidden, cl::init(true),
+    cl::desc("Form a choice on the sign between Y and Y op C as Y op (C "
+             "masked by the sign) instead of a compare and a branch"));
 
 //===----------------------------------------------------------------------===//
 // Lowering setup
@@ -111,7 +117,7 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
                      {MVT::i8, MVT::i16}, Custom);
   setOperationAction({ISD::SHL_PARTS, ISD::SRA_PARTS, ISD::SRL_PARTS},
                      {MVT::i16, MVT::i32}, Expand);
-  setTargetDAGCombine({ISD::AND, ISD::OR, ISD::XOR});
+  setTargetDAGCombine({ISD::AND, ISD::OR, ISD::XOR, ISD::SELECT_CC});
 
   setOperationAction({ISD::VASTART, ISD::VAARG}, MVT::Other, Custom);
   setOperationAction({ISD::VACOPY, ISD::VAEND}, MVT::Other, Expand);
@@ -1538,6 +1544,59 @@ static SDValue combineByteLogic(SDNode *N, SelectionDAG &DAG,
   return DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i16, Bytes[0], Bytes[1]);
 }
 
+/// A choice of a byte on the sign of a byte or word x between Y and Y op C,
+/// where op is XOR, OR or ADD and C a constant, as in a CRC step
+///   (x & 0x80) ? (x << 1) ^ poly : x << 1,
+/// is Y op (C masked by the sign of x): the sign spread over the value by
+/// one arithmetic shift (SAR A,7 or SARW AX,15) and an AND, no compare and
+/// no branch.
+static SDValue combineSignSelect(SDNode *N, SelectionDAG &DAG) {
+  if (!SignSelectMask)
+    return SDValue();
+  EVT VT = N->getValueType(0);
+  SDValue X = N->getOperand(0), T = N->getOperand(2), F = N->getOperand(3);
+  EVT XVT = X.getValueType();
+  // On a word the AND and the operation take two instructions each and the
+  // mask a register pair: the branch around the operation is as fast.
+  if (VT != MVT::i8 || (XVT != MVT::i8 && XVT != MVT::i16))
+    return SDValue();
+  auto CC = cast<CondCodeSDNode>(N->getOperand(4))->get();
+  bool WhenNegative;
+  if (CC == ISD::SETLT && isNullConstant(N->getOperand(1)))
+    WhenNegative = true;
+  else if (CC == ISD::SETGT && isAllOnesConstant(N->getOperand(1)))
+    WhenNegative = false;
+  else
+    return SDValue();
+  // Which arm is the other one with the constant applied.
+  auto isOpOf = [](SDValue V, SDValue Y) {
+    return (V.getOpcode() == ISD::XOR || V.getOpcode() == ISD::OR ||
+            V.getOpcode() == ISD::ADD) &&
+           V.getOperand(0) == Y && isa<ConstantSDNode>(V.getOperand(1));
+  };
+  SDValue Y, Op;
+  if (isOpOf(T, F)) {
+    Y = F;
+    Op = T;
+  } else if (isOpOf(F, T)) {
+    Y = T;
+    Op = F;
+    WhenNegative = !WhenNegative;
+  } else {
+    return SDValue();
+  }
+  SDLoc DL(N);
+  unsigned Bits = XVT.getSizeInBits();
+  SDValue Sign = DAG.getNode(ISD::SRA, DL, XVT, X,
+                             DAG.getShiftAmountConstant(Bits - 1, XVT, DL));
+  if (XVT != VT)
+    Sign = DAG.getNode(ISD::TRUNCATE, DL, VT, Sign);
+  if (!WhenNegative)
+    Sign = DAG.getNOT(DL, Sign, VT);
+  SDValue Masked = DAG.getNode(ISD::AND, DL, VT, Sign, Op.getOperand(1));
+  return DAG.getNode(Op.getOpcode(), DL, VT, Y, Masked);
+}
+
 SDValue RL78TargetLowering::PerformDAGCombine(SDNode *N,
                                               DAGCombinerInfo &DCI) const {
   switch (N->getOpcode()) {
@@ -1545,6 +1604,8 @@ SDValue RL78TargetLowering::PerformDAGCombine(SDNode *N,
   case ISD::OR:
   case ISD::XOR:
     return combineByteLogic(N, DCI.DAG, DCI.isAfterLegalizeDAG());
+  case ISD::SELECT_CC:
+    return combineSignSelect(N, DCI.DAG);
   default:
     return SDValue();
   }

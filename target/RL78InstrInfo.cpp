@@ -731,6 +731,13 @@ unsigned RL78InstrInfo::getInstSizeInBytes(const MachineInstr &MI) const {
 }
 
 bool RL78InstrInfo::isAsCheapAsAMove(const MachineInstr &MI) const {
+  // The register coalescer rematerialises what is as cheap as a move at the
+  // copies of its value, also into the register pair that holds a copied
+  // byte: the pair's other byte, still live from an earlier copy, would be
+  // overwritten. Word constants are rematerialised by the register
+  // allocator only, which assigns whole pairs.
+  if (MI.getOpcode() == RL78::MOVW_rp_imm)
+    return false;
   return MI.getMF()->getFunction().hasOptSize();
 }
 

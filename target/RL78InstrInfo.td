@@ -1271,6 +1271,7 @@ def MOV_r_esaddr16 : RL78Inst<(outs RL78BCXReg:$rd),
                               4, "mov $rd, $mem">;
 }
 
+// Constants are made again where they are needed rather than spilled.
 let isReMaterializable = 1, isAsCheapAsAMove = 1, isMoveImm = 1 in
 def MOV_r_imm : RL78Inst<(outs RL78Reg:$rd),
                          (ins i8imm:$imm),

@@ -37,6 +37,7 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78Target() {
   initializeRL78ConstPropAndOpSwapPass(PR);
   initializeRL78SelectBTCLRPassPass(PR);
   initializeRL78BankIndependentRegistersPassPass(PR);
+  initializeRL78ShiftRecurrencePass(PR);
 }
 
 // Little-endian; "o" mangling; 16-bit near pointers in address space 0 and
@@ -138,6 +139,9 @@ void RL78PassConfig::addIRPasses() {
   // are dead: remove them first.
   if (getOptLevel() != CodeGenOpt::None)
     addPass(createGlobalDCEPass());
+  // Before loop strength reduction, which then sees the recurrences.
+  if (getOptLevel() != CodeGenOpt::None)
+    addPass(createRL78ShiftRecurrencePass());
   TargetPassConfig::addIRPasses();
 }
 

@@ -218,6 +218,27 @@ static void addDeviceLayoutArgs(const Driver &D, const ArgList &Args,
     CmdArgs.push_back("--defsym=__mirror_source=1");
 }
 
+/// LICM holds a global that a loop reads and writes in a register across
+/// the loop (scalar promotion). On the RL78 an instruction takes a global
+/// as its operand at nearly the cost of a register, and there are only four
+/// register pairs: in a loop with many memory accesses the promoted values
+/// end up in stack slots, larger and slower than the globals themselves.
+/// Promotion is left to loops of at most this many memory accesses (LLVM's
+/// own limit is 250), unless the command line sets the limit.
+static const char LicmPromotionLimit[] = "-licm-mssa-max-acc-promotion";
+static const unsigned LicmPromotionAccesses = 64;
+
+/// Whether an -mllvm, -Wl or -Xlinker option of the command line names the
+/// LLVM option Name.
+static bool setsLLVMOption(const ArgList &Args, StringRef Name) {
+  for (const Arg *A : Args.filtered(options::OPT_mllvm, options::OPT_Wl_COMMA,
+                                    options::OPT_Xlinker))
+    for (StringRef V : A->getValues())
+      if (V.contains(Name))
+        return true;
+  return false;
+}
+
 void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
                                           ArgStringList &CC1Args,
                                           Action::OffloadKind) const {
@@ -230,6 +251,11 @@ void RL78ToolChain::addClangTargetOptions(const ArgList &DriverArgs,
   // The choice of C library matters only to the link.
   DriverArgs.ClaimAllArgs(options::OPT_mnano);
   DriverArgs.ClaimAllArgs(options::OPT_mno_nano);
+  if (!setsLLVMOption(DriverArgs, LicmPromotionLimit)) {
+    CC1Args.push_back("-mllvm");
+    CC1Args.push_back(DriverArgs.MakeArgString(Twine(LicmPromotionLimit) + "=" +
+                                               Twine(LicmPromotionAccesses)));
+  }
 }
 
 Tool *RL78ToolChain::buildLinker() const { return new rl78::Linker(*this); }
@@ -286,6 +312,11 @@ void rl78::Linker::ConstructJob(Compilation &C, const JobAction &JA,
     if (!Features.empty())
       CmdArgs.push_back(Args.MakeArgString("-plugin-opt=-mattr=" +
                                            llvm::join(Features, ",")));
+    // The link-time optimiser promotes as the compiler does.
+    if (!setsLLVMOption(Args, LicmPromotionLimit))
+      CmdArgs.push_back(Args.MakeArgString(Twine("-plugin-opt=") +
+                                           LicmPromotionLimit + "=" +
+                                           Twine(LicmPromotionAccesses)));
   }
 
   AddLinkerInputs(TC, Inputs, Args, CmdArgs, JA);

@@ -64,6 +64,17 @@
 // SYSROOT: "-internal-isystem" "/opt/board/include"
 // SYSROOT: "-T" "/opt/board/rl78-sim.ld" "/opt/board/RL78_S3/crt0.o"
 
+// Globals are held in registers across loops (LICM's promotion) only in
+// loops of at most 64 memory accesses, unless the command line sets the
+// limit.
+// RUN: clang --target=rl78 -Os -c -### %s 2>&1 | FileCheck %s --check-prefix=LICM
+// LICM: "-cc1" {{.*}}"-mllvm" "-licm-mssa-max-acc-promotion=64"
+// RUN: clang --target=rl78 -Os -mllvm -licm-mssa-max-acc-promotion=250 -c -### %s 2>&1 | FileCheck %s --check-prefix=LICM-USER
+// LICM-USER: "-cc1"
+// LICM-USER-NOT: promotion=64
+// LICM-USER: "-mllvm" "-licm-mssa-max-acc-promotion=250"
+// LICM-USER-NOT: promotion=64
+
 // Compiling only: no link line.
 // RUN: clang --target=rl78 -c -### %s 2>&1 | FileCheck %s --check-prefix=COMPILE
 // COMPILE: "-cc1"

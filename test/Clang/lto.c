@@ -8,13 +8,20 @@
 
 // RUN: clang --target=rl78 -flto -O2 -### %s -o %t.elf 2>&1 | FileCheck %s --check-prefix=LTO
 // LTO: "-cc1" {{.*}}"-flto=full"
-// LTO: ld.lld" {{.*}}"{{[^"]*}}/RL78_S3/crt0.o" "-plugin-opt=mcpu=RL78_S3" "-plugin-opt=O2" "{{[^"]*}}.o" "--start-group"
+// LTO: ld.lld" {{.*}}"{{[^"]*}}/RL78_S3/crt0.o" "-plugin-opt=mcpu=RL78_S3" "-plugin-opt=O2" "-plugin-opt=-licm-mssa-max-acc-promotion=64" "{{[^"]*}}.o" "--start-group"
 // LTO-NOT: mattr
 // RUN: clang --target=rl78 -mcpu=RL78_S1 -m64bit-doubles -mfar-code -flto -Os -### %s 2>&1 | FileCheck %s --check-prefix=LTO-S1
 // LTO-S1: ld.lld" {{.*}}"-plugin-opt=mcpu=RL78_S1" "-plugin-opt=O2" "-plugin-opt=-mattr=+64bit-doubles,+far-code"
 // RUN: clang --target=rl78 -mcpu=RL78_S2 -flto=thin -O0 -### %s 2>&1 | FileCheck %s --check-prefix=THIN
 // THIN: "-cc1" {{.*}}"-flto=thin"
 // THIN: ld.lld" {{.*}}"-plugin-opt=mcpu=RL78_S2" "-plugin-opt=O0" "-plugin-opt=thinlto"
+// The link-time optimiser's limit on holding globals in registers across
+// loops is the compiler's, or the one the command line gives.
+// RUN: clang --target=rl78 -flto -O2 -Wl,-mllvm,-licm-mssa-max-acc-promotion=250 -### %s -o %t.elf 2>&1 | FileCheck %s --check-prefix=LTO-LICM
+// LTO-LICM: ld.lld"
+// LTO-LICM-NOT: promotion=64
+// LTO-LICM: "-mllvm" "-licm-mssa-max-acc-promotion=250"
+// LTO-LICM-NOT: promotion=64
 // RUN: clang --target=rl78 -O2 -### %s 2>&1 | FileCheck %s --check-prefix=NOLTO
 // NOLTO: ld.lld"
 // NOLTO-NOT: -plugin-opt
