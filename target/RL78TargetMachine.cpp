@@ -37,6 +37,7 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78Target() {
   initializeRL78ConstPropAndOpSwapPass(PR);
   initializeRL78SelectBTCLRPassPass(PR);
   initializeRL78BankIndependentRegistersPassPass(PR);
+  initializeRL78MergeByteCopiesPass(PR);
 }
 
 // Little-endian; "o" mangling; 16-bit near pointers in address space 0 and
@@ -167,6 +168,8 @@ void RL78PassConfig::addPreRegAlloc() {
 }
 
 void RL78PassConfig::addPostRegAlloc() {
+  if (getOptLevel() != CodeGenOpt::None)
+    addPass(createRL78MergeByteCopiesPass());
   addPass(createRL78CMPWithZeroElimPass());
 }
 
