@@ -132,6 +132,7 @@ MachineInstr *RL78MergeByteCopies::tryMerge(MachineInstr &First) {
   // write its destination or write its source.
   MachineBasicBlock &MBB = *First.getParent();
   unsigned Distance = 0;
+  bool SrcReadBetween = false;
   for (MachineBasicBlock::iterator I = std::next(First.getIterator()),
                                    E = MBB.end();
        I != E && Distance < MaxDistance; ++I) {
@@ -141,13 +142,14 @@ MachineInstr *RL78MergeByteCopies::tryMerge(MachineInstr &First) {
     ++Distance;
     if (isPlainByteCopy(MI) && MI.getOperand(0).getReg() == Dst2 &&
         MI.getOperand(1).getReg() == Src2) {
-      // The pair is killed only where both halves were; a missing kill
-      // flag only keeps a register live longer.
-      bool Kill = First.getOperand(1).isKill() && MI.getOperand(1).isKill();
-      MachineInstr *Copy =
-          BuildMI(MBB, First, First.getDebugLoc(),
-                  TII->get(TargetOpcode::COPY), DstPair)
-              .addReg(SrcPair, getKillRegState(Kill));
+      // The pair is killed only where both halves were and nothing in
+      // between reads the second source; a missing kill flag only keeps a
+      // register live longer.
+      bool Kill = First.getOperand(1).isKill() && MI.getOperand(1).isKill() &&
+                  !SrcReadBetween;
+      MachineInstr *Copy = BuildMI(MBB, First, First.getDebugLoc(),
+                                   TII->get(TargetOpcode::COPY), DstPair)
+                               .addReg(SrcPair, getKillRegState(Kill));
       MI.eraseFromParent();
       First.eraseFromParent();
       return Copy;
@@ -156,6 +158,7 @@ MachineInstr *RL78MergeByteCopies::tryMerge(MachineInstr &First) {
         touches(MI, Dst2, *TRI, /*WritesOnly=*/false) ||
         touches(MI, Src2, *TRI, /*WritesOnly=*/true))
       return nullptr;
+    SrcReadBetween |= touches(MI, Src2, *TRI, /*WritesOnly=*/false);
   }
   return nullptr;
 }
