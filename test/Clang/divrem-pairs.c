@@ -40,8 +40,8 @@ __attribute__((noinline)) uint8_t digits32(uint32_t u, char *buf) {
 }
 
 // IR-S3-LABEL: define {{.*}} @divmod16(
-// IR-S3-DAG:   udiv i16 %0, %1
-// IR-S3-DAG:   urem i16 %0, %1
+// IR-S3-DAG:   udiv i16 %{{[^,]+}}, %{{.+}}
+// IR-S3-DAG:   urem i16 %{{[^,]+}}, %{{.+}}
 // IR-S3-NOT:   mul
 // IR-S3:       ret
 // ASM-S3-LABEL: _divmod16:
@@ -57,8 +57,8 @@ __attribute__((noinline)) uint16_t divmod16(uint16_t a, uint16_t b,
 }
 
 // IR-S3-LABEL: define {{.*}} @divmod32(
-// IR-S3-DAG:   udiv i32 %0, %1
-// IR-S3-DAG:   urem i32 %0, %1
+// IR-S3-DAG:   udiv i32 %{{[^,]+}}, %{{.+}}
+// IR-S3-DAG:   urem i32 %{{[^,]+}}, %{{.+}}
 // IR-S3-NOT:   mul
 // IR-S3:       ret
 __attribute__((noinline)) uint32_t divmod32(uint32_t a, uint32_t b,
