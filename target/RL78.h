@@ -55,6 +55,7 @@ FunctionPass *createRL78ConstPropAndOpSwap();
 FunctionPass *createRL78SelectBTCLRPass();
 FunctionPass *createRL78BankIndependentRegistersPass();
 FunctionPass *createRL78ShiftRecurrencePass();
+FunctionPass *createRL78MergeByteCopiesPass();
 ScheduleDAGInstrs *createRL78PostMachineScheduler(MachineSchedContext *C);
 
 void initializeRL78DAGToDAGISelPass(PassRegistry &);
@@ -66,6 +67,7 @@ void initializeRL78ConstPropAndOpSwapPass(PassRegistry &);
 void initializeRL78SelectBTCLRPassPass(PassRegistry &);
 void initializeRL78BankIndependentRegistersPassPass(PassRegistry &);
 void initializeRL78ShiftRecurrencePass(PassRegistry &);
+void initializeRL78MergeByteCopiesPass(PassRegistry &);
 
 namespace RL78 {
 /// Whether MF's code may run while a register bank other than 0 is

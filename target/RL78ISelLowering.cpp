@@ -32,6 +32,11 @@
 
 using namespace llvm;
 
+static cl::opt<bool> InlineMul32(
+    "rl78-inline-mul32", cl::Hidden, cl::init(true),
+    cl::desc("Multiply 32-bit values with a 16-bit operand inline on "
+             "RL78_S3"));
+
 #define DEBUG_TYPE "rl78-lower"
 
 static cl::opt<bool> SignSelectMask(
@@ -1216,6 +1221,25 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
     // UMUL_LOHI).
     if (Subtarget.isRL78S3() && (BothSExt || BothZExt))
       return;
+    // Likewise for operands that are 16-bit values without an extension in
+    // sight (constants, masked or shifted values). Where one operand alone
+    // has an upper half of zeros (or is a constant with an upper half of
+    // sign bits, whose product is a subtraction), the two multiplications
+    // and additions inline are faster than the runtime routine's three,
+    // though larger than its call.
+    if (Subtarget.isRL78S3() && InlineMul32) {
+      APInt High = APInt::getHighBitsSet(32, 16);
+      auto ZeroHigh = [&](SDValue V) { return DAG.MaskedValueIsZero(V, High); };
+      auto SignHigh = [&](SDValue V) { return DAG.ComputeNumSignBits(V) > 16; };
+      if ((ZeroHigh(L) && ZeroHigh(R)) || (SignHigh(L) && SignHigh(R)))
+        return;
+      auto Fits16 = [&](SDValue V) {
+        return ZeroHigh(V) || (isa<ConstantSDNode>(V) && SignHigh(V));
+      };
+      bool OptSize = DAG.getMachineFunction().getFunction().hasOptSize();
+      if (!OptSize && (Fits16(L) || Fits16(R)))
+        return;
+    }
     Results.push_back(LowerLibCall(SDValue(N, 0), DAG,
                                    getLibcallName(RTLIB::MUL_I32),
                                    L.getOpcode() == ISD::SIGN_EXTEND, {L, R}));

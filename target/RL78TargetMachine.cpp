@@ -38,6 +38,7 @@ extern "C" LLVM_EXTERNAL_VISIBILITY void LLVMInitializeRL78Target() {
   initializeRL78SelectBTCLRPassPass(PR);
   initializeRL78BankIndependentRegistersPassPass(PR);
   initializeRL78ShiftRecurrencePass(PR);
+  initializeRL78MergeByteCopiesPass(PR);
 }
 
 // Little-endian; "o" mangling; 16-bit near pointers in address space 0 and
@@ -171,6 +172,8 @@ void RL78PassConfig::addPreRegAlloc() {
 }
 
 void RL78PassConfig::addPostRegAlloc() {
+  if (getOptLevel() != CodeGenOpt::None)
+    addPass(createRL78MergeByteCopiesPass());
   addPass(createRL78CMPWithZeroElimPass());
 }
 

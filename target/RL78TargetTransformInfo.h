@@ -89,6 +89,15 @@ public:
       TTI::OperandValueInfo OpInfo = {TTI::OK_AnyValue, TTI::OP_None},
       const Instruction *I = nullptr);
 
+  /// The RL78_S3 divider gives quotient and remainder of an unsigned
+  /// division at once; elsewhere both come from runtime routines, and the
+  /// remainder is cheaper as a multiplication of the quotient.
+  bool hasDivRemOp(Type *DataType, bool IsSigned) const {
+    return ST->isRL78S3() && !IsSigned && DataType->isIntegerTy() &&
+           (DataType->getIntegerBitWidth() == 16 ||
+            DataType->getIntegerBitWidth() == 32);
+  }
+
   unsigned getInliningThresholdMultiplier() const { return 1; }
   unsigned adjustInliningThreshold(const CallBase *CB) const;
 

@@ -19,7 +19,7 @@
 
 // PLACE: {{^0000[0-9a-f]+}} T _f100{{$}}
 // PLACE: {{^0000[0-9a-f]+}} T _f799{{$}}
-// PLACE: {{^0001[0-9a-f]+}} t _f555.far{{$}}
+// PLACE: {{^0001[0-9a-f]+}} t _f700.far{{$}}
 // PLACE: {{^0001[0-9a-f]+}} t _f799.far{{$}}
 
 // NEAR: error: near code (.text) does not fit below 0x10000: compile the code with -mfar-code
