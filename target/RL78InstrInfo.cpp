@@ -508,32 +508,41 @@ void RL78InstrInfo::loadRegFromStackSlot(MachineBasicBlock &MBB,
 
 /// A copy of a byte into one half of a spilled pair whose other half it
 /// leaves undefined (a byte argument joined with the low byte of a widened
-/// value) stores the byte straight into its half of the slot. Spilled as a
-/// pair, it would first need a pair for the copy, and at the entry of a
-/// function every pair may hold an argument.
+/// value) stores the byte straight into its half of the slot, and a copy of
+/// one half of a spilled pair into a byte register loads that half. Spilled
+/// or reloaded as a pair, the copy would first need a pair of its own, and
+/// around a call or at the entry of a function every pair may hold an
+/// argument.
 MachineInstr *RL78InstrInfo::foldMemoryOperandImpl(
     MachineFunction &MF, MachineInstr &MI, ArrayRef<unsigned> Ops,
     MachineBasicBlock::iterator InsertPt, int FrameIndex, LiveIntervals *LIS,
     VirtRegMap *VRM) const {
-  if (!MI.isCopy() || Ops.size() != 1 || Ops[0] != 0)
+  if (!MI.isCopy() || Ops.size() != 1)
     return nullptr;
-  const MachineOperand &Dst = MI.getOperand(0);
-  const MachineOperand &Src = MI.getOperand(1);
-  unsigned SubReg = Dst.getSubReg();
-  if ((SubReg != RL78::sub_lo && SubReg != RL78::sub_hi) || !Dst.isUndef() ||
-      Src.getSubReg())
+  const MachineOperand &Pair = MI.getOperand(Ops[0]);
+  const MachineOperand &Byte = MI.getOperand(1 - Ops[0]);
+  unsigned SubReg = Pair.getSubReg();
+  if ((SubReg != RL78::sub_lo && SubReg != RL78::sub_hi) || Byte.getSubReg() ||
+      (Pair.isDef() && !Pair.isUndef()))
     return nullptr;
-  Register SrcReg = Src.getReg();
-  if (SrcReg.isPhysical() ? !RL78::RL78RegRegClass.contains(SrcReg)
-                          : !RL78::RL78RegRegClass.hasSubClassEq(
-                                MF.getRegInfo().getRegClass(SrcReg)))
+  Register ByteReg = Byte.getReg();
+  if (ByteReg.isPhysical() ? !RL78::RL78RegRegClass.contains(ByteReg)
+                           : !RL78::RL78RegRegClass.hasSubClassEq(
+                                 MF.getRegInfo().getRegClass(ByteReg)))
     return nullptr;
-  return BuildMI(*InsertPt->getParent(), InsertPt, MI.getDebugLoc(),
-                 get(RL78::STORE8_stack_slot_r))
+  unsigned Offset = SubReg == RL78::sub_hi ? 1 : 0;
+  MachineBasicBlock &MBB = *InsertPt->getParent();
+  if (Pair.isDef())
+    return BuildMI(MBB, InsertPt, MI.getDebugLoc(),
+                   get(RL78::STORE8_stack_slot_r))
+        .addFrameIndex(FrameIndex)
+        .addImm(Offset)
+        .addReg(ByteReg, getKillRegState(Byte.isKill()) |
+                             getUndefRegState(Byte.isUndef()));
+  return BuildMI(MBB, InsertPt, MI.getDebugLoc(), get(RL78::LOAD8_r_stack_slot))
+      .addReg(ByteReg, RegState::Define | getDeadRegState(Byte.isDead()))
       .addFrameIndex(FrameIndex)
-      .addImm(SubReg == RL78::sub_hi ? 1 : 0)
-      .addReg(SrcReg,
-              getKillRegState(Src.isKill()) | getUndefRegState(Src.isUndef()));
+      .addImm(Offset);
 }
 
 unsigned RL78InstrInfo::isLoadFromStackSlot(const MachineInstr &MI,
