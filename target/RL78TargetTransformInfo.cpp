@@ -49,6 +49,11 @@ static cl::opt<unsigned> RuntimeCallInlinePenalty(
     cl::desc("Inlining cost of each operation of a callee that takes as "
              "much code as a call of a runtime routine"));
 
+static cl::opt<unsigned> SelectInlinePenalty(
+    "rl78-inline-select-penalty", cl::Hidden, cl::init(10),
+    cl::desc("Inlining cost of each select of a callee beyond the one "
+             "instruction that the inliner counts"));
+
 static cl::opt<bool>
     GenericCosts("rl78-generic-costs", cl::Hidden, cl::init(false),
                  cl::desc("Use LLVM's generic costs of instructions instead "
@@ -269,10 +274,18 @@ unsigned RL78TTIImpl::adjustInliningThreshold(const CallBase *CB) const {
   // (division, also by DIVHU and DIVWU with their operands moved into AX,
   // BC, DE and HL; wide multiplication and shifts; floating point) look like
   // single instructions to the inliner: each counts as a call.
+  // There is no conditional move either: a select is a branch around a
+  // move of each part, two to three instructions where the inliner counts
+  // one, and a callee of a single block of selects (a bit loop unrolled) is
+  // larger than its count says.
   if (Callee && !Callee->isDeclaration()) {
-    unsigned RuntimeCalls = 0;
+    unsigned RuntimeCalls = 0, Selects = 0;
     for (const BasicBlock &BB : *Callee)
       for (const Instruction &I : BB) {
+        if (isa<SelectInst>(I) && !I.getType()->isVectorTy()) {
+          ++Selects;
+          continue;
+        }
         if (!isa<BinaryOperator>(I) || I.getType()->isVectorTy())
           continue;
         unsigned Parts = getParts(I.getType(), getDataLayout());
@@ -289,7 +302,8 @@ unsigned RL78TTIImpl::adjustInliningThreshold(const CallBase *CB) const {
         if (Cost.isValid() && Cost >= LibCall)
           ++RuntimeCalls;
       }
-    Adjust -= RuntimeCalls * RuntimeCallInlinePenalty;
+    Adjust -=
+        RuntimeCalls * RuntimeCallInlinePenalty + Selects * SelectInlinePenalty;
   }
   // The caller adds this to a signed threshold: a reduction is passed as
   // its two's complement.
