@@ -34,6 +34,11 @@ static cl::opt<unsigned> UnrollCallDivisor(
     "rl78-unroll-call-divisor", cl::Hidden, cl::init(4),
     cl::desc("Divisor of the full unrolling threshold of loops with calls"));
 
+static cl::opt<bool> UnrollOnceRunLoops(
+    "rl78-restrict-run-once-unrolling", cl::Hidden, cl::init(true),
+    cl::desc("Unroll the loops of main that are not inside another loop only "
+             "where that makes the code smaller"));
+
 static cl::opt<unsigned> InlineThresholdReduction(
     "rl78-inline-threshold-reduction", cl::Hidden, cl::init(125),
     cl::desc("Amount taken off the inlining threshold of a call when not "
@@ -337,6 +342,22 @@ void RL78TTIImpl::getUnrollingPreferences(Loop *L, ScalarEvolution &SE,
           return;
         }
       }
+  // The program's main runs once, and so does each loop of it that is not
+  // inside another loop: unrolling such a loop saves a few clocks an
+  // iteration, once, for the bytes of every iteration. It is unrolled only
+  // where what folds away leaves less code than the loop has.
+  if (UnrollOnceRunLoops && !L->getParentLoop() &&
+      L->getHeader()->getParent()->getName() == "main") {
+    InstructionCost Size = 0;
+    for (BasicBlock *BB : L->blocks())
+      for (Instruction &I : *BB) {
+        SmallVector<const Value *, 4> Operands(I.operand_values());
+        Size += getInstructionCost(&I, Operands, TTI::TCK_CodeSize);
+      }
+    if (Size.isValid())
+      UP.Threshold = std::min<unsigned>(UP.Threshold, *Size.getValue() + 1);
+    UP.MaxPercentThresholdBoost = 100;
+  }
 }
 
 void RL78TTIImpl::getPeelingPreferences(Loop *L, ScalarEvolution &SE,
