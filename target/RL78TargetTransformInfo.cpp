@@ -34,6 +34,12 @@ static cl::opt<unsigned> UnrollCallDivisor(
     "rl78-unroll-call-divisor", cl::Hidden, cl::init(4),
     cl::desc("Divisor of the full unrolling threshold of loops with calls"));
 
+static cl::opt<unsigned> UnrollControlCost(
+    "rl78-unroll-control-cost", cl::Hidden, cl::init(3),
+    cl::desc("Cost of the control of a loop's iteration (counter, compare "
+             "and branch), taken off the full unrolling threshold in "
+             "proportion to the loop's size"));
+
 static cl::opt<bool> UnrollOnceRunLoops(
     "rl78-restrict-run-once-unrolling", cl::Hidden, cl::init(true),
     cl::desc("Unroll the loops of main that are not inside another loop only "
@@ -346,18 +352,29 @@ void RL78TTIImpl::getUnrollingPreferences(Loop *L, ScalarEvolution &SE,
   // inside another loop: unrolling such a loop saves a few clocks an
   // iteration, once, for the bytes of every iteration. It is unrolled only
   // where what folds away leaves less code than the loop has.
+  InstructionCost Size = 0;
+  for (BasicBlock *BB : L->blocks())
+    for (Instruction &I : *BB) {
+      SmallVector<const Value *, 4> Operands(I.operand_values());
+      Size += getInstructionCost(&I, Operands, TTI::TCK_CodeSize);
+    }
+  if (!Size.isValid())
+    return;
+  unsigned LoopSize = *Size.getValue();
   if (UnrollOnceRunLoops && !L->getParentLoop() &&
       L->getHeader()->getParent()->getName() == "main") {
-    InstructionCost Size = 0;
-    for (BasicBlock *BB : L->blocks())
-      for (Instruction &I : *BB) {
-        SmallVector<const Value *, 4> Operands(I.operand_values());
-        Size += getInstructionCost(&I, Operands, TTI::TCK_CodeSize);
-      }
-    if (Size.isValid())
-      UP.Threshold = std::min<unsigned>(UP.Threshold, *Size.getValue() + 1);
+    UP.Threshold = std::min(UP.Threshold, LoopSize + 1);
     UP.MaxPercentThresholdBoost = 100;
+    return;
   }
+  // The analysis that lets a loop go beyond the threshold by what folds in
+  // its unrolled copies counts the loop's control (the counter, compare and
+  // branch of each iteration) among what folds; but a loop where nothing
+  // else folds saves only those few clocks an iteration for the bytes of
+  // every iteration. The threshold is taken down by the control's share of
+  // the body: a loop goes beyond it only by what folds besides.
+  if (LoopSize > UnrollControlCost)
+    UP.Threshold = UP.Threshold * (LoopSize - UnrollControlCost) / LoopSize;
 }
 
 void RL78TTIImpl::getPeelingPreferences(Loop *L, ScalarEvolution &SE,

@@ -43,11 +43,11 @@ unsigned char frame(unsigned char a, unsigned char b, unsigned char c) {
   return crc8(x, clamp(a)) + clamp(b) + clamp(c);
 }
 
-unsigned char buf[24];
-short src[24];
+unsigned char buf[8], grid[24];
+short src[8];
 
 // IR-LABEL: define {{.*}} @scale(
-// IR-COUNT-24: mul i8 {{.*}}, 7
+// IR-COUNT-8: mul i8 {{.*}}, 7
 // IR-NOT:      br
 // IR:          ret void
 void scale(void) {
@@ -66,7 +66,7 @@ void scale(void) {
 // IR:       br i1
 // IR:       ret i16
 // IR-OFF-LABEL: define {{.*}} @main(
-// IR-OFF-COUNT-24: mul i8 {{.*}}, 7
+// IR-OFF-COUNT-8: mul i8 {{.*}}, 7
 // IR-OFF-NOT:      br
 // IR-OFF:          ret i16
 int main(void) {
@@ -74,6 +74,6 @@ int main(void) {
     buf[i] = (unsigned char)(src[i] * 7);
   for (unsigned char i = 0; i < 4; i++)
     for (unsigned char j = 0; j < 6; j++)
-      buf[i * 6 + j] ^= (unsigned char)(src[j] * 5);
-  return buf[3];
+      grid[i * 6 + j] ^= (unsigned char)(src[j] * 5);
+  return buf[3] + grid[5];
 }
