@@ -122,6 +122,9 @@ RL78TargetLowering::RL78TargetLowering(const TargetMachine &TM,
                      {MVT::i8, MVT::i16}, Custom);
   setOperationAction({ISD::SHL_PARTS, ISD::SRA_PARTS, ISD::SRL_PARTS},
                      {MVT::i16, MVT::i32}, Expand);
+  // 32-bit shifts by one go through the carry (ReplaceNodeResults); the
+  // others are taken apart into 16-bit shifts.
+  setOperationAction({ISD::SHL, ISD::SRA, ISD::SRL}, MVT::i32, Custom);
   setTargetDAGCombine({ISD::AND, ISD::OR, ISD::XOR, ISD::SELECT_CC});
 
   setOperationAction({ISD::VASTART, ISD::VAARG}, MVT::Other, Custom);
@@ -227,6 +230,9 @@ const char *RL78TargetLowering::getTargetNodeName(unsigned Opcode) const {
     NODE(CLR1);
     NODE(NOT1);
     NODE(DIVWU);
+    NODE(SHL32_1);
+    NODE(SRL32_1);
+    NODE(SRA32_1);
     NODE(LOW8);
     NODE(LOW16);
     NODE(HI16);
@@ -1161,6 +1167,15 @@ void RL78TargetLowering::LowerOperationWrapper(
       Results.push_back(DAG.getNode(ISD::TRUNCATE, DL, MVT::i16, Src));
     return;
   }
+  case ISD::SHL:
+  case ISD::SRL:
+  case ISD::SRA:
+    // A shift of a byte or word by a 32-bit amount, which the 32-bit shifts'
+    // custom action brings here: the type legalizer takes the amount's low
+    // half.
+    if (N->getOperand(1).getValueType() != MVT::i32)
+      TargetLowering::LowerOperationWrapper(N, Results, DAG);
+    return;
   case ISD::SDIVFIX:
   case ISD::UDIVFIX:
   case ISD::SDIVFIXSAT:
@@ -1261,6 +1276,25 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
   case ISD::INTRINSIC_WO_CHAIN:
     ReplaceIntrinsicResults(N, Results, DAG);
     return;
+  case ISD::SHL:
+  case ISD::SRL:
+  case ISD::SRA: {
+    // A shift by one moves the bit between the halves through CY: ADDW and
+    // ROLWC to the left, SHRW or SARW and two RORC to the right.
+    auto *Amount = dyn_cast<ConstantSDNode>(N->getOperand(1));
+    if (N->getValueType(0) != MVT::i32 || !Amount ||
+        Amount->getZExtValue() != 1)
+      return;
+    unsigned Opc = N->getOpcode() == ISD::SHL   ? RL78ISD::SHL32_1
+                   : N->getOpcode() == ISD::SRL ? RL78ISD::SRL32_1
+                                                : RL78ISD::SRA32_1;
+    SDValue V = N->getOperand(0);
+    SDValue Shift = DAG.getNode(Opc, DL, DAG.getVTList(MVT::i16, MVT::i16),
+                                Half(V, 0), Half(V, 1));
+    Results.push_back(DAG.getNode(ISD::BUILD_PAIR, DL, MVT::i32,
+                                  Shift.getValue(0), Shift.getValue(1)));
+    return;
+  }
   case ISD::BSWAP: {
     if (N->getValueType(0) != MVT::i32)
       return;

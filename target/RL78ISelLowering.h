@@ -60,6 +60,10 @@ enum NodeType : unsigned {
   DIVWU,
   /// 32-bit byte swap of two halves.
   BSWAP32,
+  /// 32-bit shifts by one of two halves (low, high) through the carry.
+  SHL32_1,
+  SRL32_1,
+  SRA32_1,
   /// Address forms: short direct, low 16 bits, high bits of a far address.
   LOW8,
   LOW16,
@@ -252,6 +256,8 @@ private:
   MachineBasicBlock *LowerMULDIV16(MachineInstr &MI, MachineBasicBlock *BB,
                                    unsigned K) const;
   MachineBasicBlock *LowerDIVWU(MachineInstr &MI, MachineBasicBlock *BB) const;
+  MachineBasicBlock *LowerShift32By1(MachineInstr &MI,
+                                     MachineBasicBlock *BB) const;
   MachineBasicBlock *LowerBSWAP32(MachineInstr &MI,
                                   MachineBasicBlock *BB) const;
   // --- Custom inserters end ---

@@ -1212,6 +1212,59 @@ MachineBasicBlock *RL78TargetLowering::LowerDIVWU(MachineInstr &MI,
 }
 
 MachineBasicBlock *
+RL78TargetLowering::LowerShift32By1(MachineInstr &MI,
+                                    MachineBasicBlock *BB) const {
+  const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
+  const DebugLoc &DL = MI.getDebugLoc();
+  Register Lo = MI.getOperand(2).getReg(), Hi = MI.getOperand(3).getReg();
+  auto copy = [&](Register To, Register From) {
+    BuildMI(*BB, MI, DL, TII.get(TargetOpcode::COPY), To).addReg(From);
+  };
+  if (MI.getOpcode() == RL78::SHL32_1_rp) {
+    // ADDW AX, AX puts bit 15 of the low half in CY; ROLWC BC, 1 takes it
+    // into bit 0 of the high half.
+    copy(RL78::RP0, Lo);
+    copy(RL78::RP2, Hi);
+    BuildMI(*BB, MI, DL, TII.get(RL78::ADDW_rp_rp), RL78::RP0)
+        .addReg(RL78::RP0, RegState::Kill)
+        .addReg(RL78::RP0, RegState::Kill);
+    BuildMI(*BB, MI, DL, TII.get(RL78::ROLWC_r_1), RL78::RP2)
+        .addReg(RL78::RP2, RegState::Kill);
+    copy(MI.getOperand(0).getReg(), RL78::RP0);
+    copy(MI.getOperand(1).getReg(), RL78::RP2);
+  } else {
+    // SHRW or SARW AX, 1 on the high half leaves its bit 0 in CY; RORC A, 1
+    // on each byte of the low half, high byte first, takes it on down.
+    copy(RL78::RP0, Hi);
+    BuildMI(*BB, MI, DL,
+            TII.get(MI.getOpcode() == RL78::SRL32_1_rp ? RL78::SHRW_rp_i
+                                                       : RL78::SARW_rp_i),
+            RL78::RP0)
+        .addReg(RL78::RP0, RegState::Kill)
+        .addImm(1);
+    copy(MI.getOperand(1).getReg(), RL78::RP0);
+    copy(RL78::RP0, Lo);
+    auto rorc = [&]() {
+      BuildMI(*BB, MI, DL, TII.get(RL78::RORC_r_1), RL78::R1)
+          .addReg(RL78::R1, RegState::Kill);
+    };
+    auto xchAX = [&]() {
+      BuildMI(*BB, MI, DL, TII.get(RL78::XCH_A_X), RL78::R1)
+          .addReg(RL78::R0, RegState::Define)
+          .addReg(RL78::R1, RegState::Kill)
+          .addReg(RL78::R0, RegState::Kill);
+    };
+    rorc();
+    xchAX();
+    rorc();
+    xchAX();
+    copy(MI.getOperand(0).getReg(), RL78::RP0);
+  }
+  MI.eraseFromParent();
+  return BB;
+}
+
+MachineBasicBlock *
 RL78TargetLowering::LowerBSWAP32(MachineInstr &MI,
                                  MachineBasicBlock *BB) const {
   const TargetInstrInfo &TII = *Subtarget.getInstrInfo();
@@ -1573,6 +1626,10 @@ RL78TargetLowering::EmitInstrWithCustomInserter(MachineInstr &MI,
     return LowerDIVWU(MI, BB);
   case RL78::BSWAP32_rp:
     return LowerBSWAP32(MI, BB);
+  case RL78::SHL32_1_rp:
+  case RL78::SRL32_1_rp:
+  case RL78::SRA32_1_rp:
+    return LowerShift32By1(MI, BB);
 
   default:
     // The 8-bit register, immediate, abs16 and saddr forms of ADD, SUB, AND,

@@ -2460,4 +2460,19 @@ def BSWAP32_rp : RL78Inst<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2),
 }
 }
 
+// 32-bit shifts by one of a value in two halves (low, high), expanded by the
+// custom inserter into the shift of one half and the rotate of the other
+// through CY.
+let usesCustomInserter = 1, Defs = [CCreg] in {
+def SHL32_1_rp : RL78Pseudo<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2),
+                            (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2),
+                            ";shl32 $rd1, $rd2, 1">;
+def SRL32_1_rp : RL78Pseudo<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2),
+                            (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2),
+                            ";srl32 $rd1, $rd2, 1">;
+def SRA32_1_rp : RL78Pseudo<(outs RL78RPRegs:$rd1, RL78RPRegs:$rd2),
+                            (ins RL78RPRegs:$rs1, RL78RPRegs:$rs2),
+                            ";sra32 $rd1, $rd2, 1">;
+}
+
 include "RL78InstrPatterns.td"

@@ -76,6 +76,9 @@ def SDT_RL78BSwap32 : SDTypeProfile<2, 2, [SDTCisVT<0, i16>, SDTCisVT<1, i16>,
                                            SDTCisVT<2, i16>,
                                            SDTCisVT<3, i16>]>;
 def RL78bswap32 : SDNode<"RL78ISD::BSWAP32", SDT_RL78BSwap32>;
+def RL78shl32_1 : SDNode<"RL78ISD::SHL32_1", SDT_RL78BSwap32>;
+def RL78srl32_1 : SDNode<"RL78ISD::SRL32_1", SDT_RL78BSwap32>;
+def RL78sra32_1 : SDNode<"RL78ISD::SRA32_1", SDT_RL78BSwap32>;
 def RL78set1 : SDNode<"RL78ISD::SET1", SDT_RL78Bit>;
 def SDT_RL78Mov1 : SDTypeProfile<1, 4, [SDTCisVT<0, i8>, SDTCisVT<1, i8>,
                                         SDTCisVT<2, i8>, SDTCisVT<3, i8>,
@@ -443,6 +446,9 @@ def : Pat<(i8 (trunc i16:$x)), (EXTRACT_SUBREG $x, sub_lo)>;
 
 def : Pat<(bswap i16:$x), (BSWAP_rp $x)>;
 def : Pat<(RL78bswap32 i16:$lo, i16:$hi), (BSWAP32_rp $lo, $hi)>;
+def : Pat<(RL78shl32_1 i16:$lo, i16:$hi), (SHL32_1_rp $lo, $hi)>;
+def : Pat<(RL78srl32_1 i16:$lo, i16:$hi), (SRL32_1_rp $lo, $hi)>;
+def : Pat<(RL78sra32_1 i16:$lo, i16:$hi), (SRA32_1_rp $lo, $hi)>;
 
 //===----------------------------------------------------------------------===//
 // Single bits

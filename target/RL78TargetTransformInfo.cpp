@@ -34,6 +34,17 @@ static cl::opt<unsigned> UnrollCallDivisor(
     "rl78-unroll-call-divisor", cl::Hidden, cl::init(4),
     cl::desc("Divisor of the full unrolling threshold of loops with calls"));
 
+static cl::opt<unsigned> UnrollControlCost(
+    "rl78-unroll-control-cost", cl::Hidden, cl::init(3),
+    cl::desc("Cost of the control of a loop's iteration (counter, compare "
+             "and branch), taken off the full unrolling threshold in "
+             "proportion to the loop's size"));
+
+static cl::opt<bool> UnrollOnceRunLoops(
+    "rl78-restrict-run-once-unrolling", cl::Hidden, cl::init(true),
+    cl::desc("Unroll the loops of main that are not inside another loop only "
+             "where that makes the code smaller"));
+
 static cl::opt<unsigned> InlineThresholdReduction(
     "rl78-inline-threshold-reduction", cl::Hidden, cl::init(125),
     cl::desc("Amount taken off the inlining threshold of a call when not "
@@ -48,6 +59,11 @@ static cl::opt<unsigned> RuntimeCallInlinePenalty(
     "rl78-inline-runtime-call-penalty", cl::Hidden, cl::init(25),
     cl::desc("Inlining cost of each operation of a callee that takes as "
              "much code as a call of a runtime routine"));
+
+static cl::opt<unsigned> SelectInlinePenalty(
+    "rl78-inline-select-penalty", cl::Hidden, cl::init(10),
+    cl::desc("Inlining cost of each select of a callee beyond the one "
+             "instruction that the inliner counts"));
 
 static cl::opt<bool>
     GenericCosts("rl78-generic-costs", cl::Hidden, cl::init(false),
@@ -269,10 +285,18 @@ unsigned RL78TTIImpl::adjustInliningThreshold(const CallBase *CB) const {
   // (division, also by DIVHU and DIVWU with their operands moved into AX,
   // BC, DE and HL; wide multiplication and shifts; floating point) look like
   // single instructions to the inliner: each counts as a call.
+  // There is no conditional move either: a select is a branch around a
+  // move of each part, two to three instructions where the inliner counts
+  // one, and a callee of a single block of selects (a bit loop unrolled) is
+  // larger than its count says.
   if (Callee && !Callee->isDeclaration()) {
-    unsigned RuntimeCalls = 0;
+    unsigned RuntimeCalls = 0, Selects = 0;
     for (const BasicBlock &BB : *Callee)
       for (const Instruction &I : BB) {
+        if (isa<SelectInst>(I) && !I.getType()->isVectorTy()) {
+          ++Selects;
+          continue;
+        }
         if (!isa<BinaryOperator>(I) || I.getType()->isVectorTy())
           continue;
         unsigned Parts = getParts(I.getType(), getDataLayout());
@@ -289,7 +313,8 @@ unsigned RL78TTIImpl::adjustInliningThreshold(const CallBase *CB) const {
         if (Cost.isValid() && Cost >= LibCall)
           ++RuntimeCalls;
       }
-    Adjust -= RuntimeCalls * RuntimeCallInlinePenalty;
+    Adjust -=
+        RuntimeCalls * RuntimeCallInlinePenalty + Selects * SelectInlinePenalty;
   }
   // The caller adds this to a signed threshold: a reduction is passed as
   // its two's complement.
@@ -323,6 +348,33 @@ void RL78TTIImpl::getUnrollingPreferences(Loop *L, ScalarEvolution &SE,
           return;
         }
       }
+  // The program's main runs once, and so does each loop of it that is not
+  // inside another loop: unrolling such a loop saves a few clocks an
+  // iteration, once, for the bytes of every iteration. It is unrolled only
+  // where what folds away leaves less code than the loop has.
+  InstructionCost Size = 0;
+  for (BasicBlock *BB : L->blocks())
+    for (Instruction &I : *BB) {
+      SmallVector<const Value *, 4> Operands(I.operand_values());
+      Size += getInstructionCost(&I, Operands, TTI::TCK_CodeSize);
+    }
+  if (!Size.isValid())
+    return;
+  unsigned LoopSize = *Size.getValue();
+  if (UnrollOnceRunLoops && !L->getParentLoop() &&
+      L->getHeader()->getParent()->getName() == "main") {
+    UP.Threshold = std::min(UP.Threshold, LoopSize + 1);
+    UP.MaxPercentThresholdBoost = 100;
+    return;
+  }
+  // The analysis that lets a loop go beyond the threshold by what folds in
+  // its unrolled copies counts the loop's control (the counter, compare and
+  // branch of each iteration) among what folds; but a loop where nothing
+  // else folds saves only those few clocks an iteration for the bytes of
+  // every iteration. The threshold is taken down by the control's share of
+  // the body: a loop goes beyond it only by what folds besides.
+  if (LoopSize > UnrollControlCost)
+    UP.Threshold = UP.Threshold * (LoopSize - UnrollControlCost) / LoopSize;
 }
 
 void RL78TTIImpl::getPeelingPreferences(Loop *L, ScalarEvolution &SE,

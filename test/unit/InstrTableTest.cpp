@@ -104,7 +104,7 @@ std::string tiedKey(const MCInstrDesc &Desc) {
 }
 
 TEST_F(RL78InstrTableTest, OpcodesFollowTheGenericOnesInOrder) {
-  ASSERT_EQ(Opcodes.size(), 519u);
+  ASSERT_EQ(Opcodes.size(), 522u);
   StringMap<unsigned> ByName;
   for (unsigned Opc = 0, E = MII->getNumOpcodes(); Opc != E; ++Opc)
     ByName[MII->getName(Opc)] = Opc;
