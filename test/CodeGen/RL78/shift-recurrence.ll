@@ -121,18 +121,12 @@ define i16 @shr_sum(i16 %v) {
 ; CHECK-NEXT:    movw hl, ax
 ; CHECK-NEXT:  .LBB1_1: ; %loop
 ; CHECK-NEXT:    ; =>This Inner Loop Header: Depth=1
-; CHECK-NEXT:    mov a, d
-; CHECK-NEXT:    xch a, x
-; CHECK-NEXT:    mov a, e
-; CHECK-NEXT:    xch a, x
+; CHECK-NEXT:    movw ax, de
 ; CHECK-NEXT:    xor a, h
 ; CHECK-NEXT:    xch a, x
 ; CHECK-NEXT:    xor a, l
 ; CHECK-NEXT:    xch a, x
-; CHECK-NEXT:    xch a, e
-; CHECK-NEXT:    mov a, x
-; CHECK-NEXT:    xch a, e
-; CHECK-NEXT:    mov d, a
+; CHECK-NEXT:    movw de, ax
 ; CHECK-NEXT:    movw ax, hl
 ; CHECK-NEXT:    shrw ax, 2
 ; CHECK-NEXT:    movw hl, ax
@@ -157,18 +151,12 @@ define i16 @shr_sum(i16 %v) {
 ; OFF-NEXT:  .LBB1_3: ; %loop
 ; OFF-NEXT:    ; in Loop: Header=BB1_1 Depth=1
 ; OFF-NEXT:    movw bc, ax
-; OFF-NEXT:    mov a, h
-; OFF-NEXT:    xch a, x
-; OFF-NEXT:    mov a, l
-; OFF-NEXT:    xch a, x
+; OFF-NEXT:    movw ax, hl
 ; OFF-NEXT:    xor a, b
 ; OFF-NEXT:    xch a, x
 ; OFF-NEXT:    xor a, c
 ; OFF-NEXT:    xch a, x
-; OFF-NEXT:    xch a, l
-; OFF-NEXT:    mov a, x
-; OFF-NEXT:    xch a, l
-; OFF-NEXT:    mov h, a
+; OFF-NEXT:    movw hl, ax
 ; OFF-NEXT:    incw de
 ; OFF-NEXT:    incw de
 ; OFF-NEXT:    movw ax, de

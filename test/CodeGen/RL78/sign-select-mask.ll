@@ -25,19 +25,20 @@ define i8 @crc8_step(i8 %x) {
 ; OFF-LABEL: crc8_step:
 ; OFF:         .cfi_startproc
 ; OFF-NEXT:  ; %bb.0:
+; OFF-NEXT:    mov b, a
 ; OFF-NEXT:    mov c, a
-; OFF-NEXT:    mov x, a
-; OFF-NEXT:    shl a, 1
-; OFF-NEXT:    mov x, a
+; OFF-NEXT:    shl c, 1
+; OFF-NEXT:    mov a, c
 ; OFF-NEXT:    xor a, #7
-; OFF-NEXT:    cmp0 c
-; OFF-NEXT:    xch a, c
-; OFF-NEXT:    xor1 cy, a.7
-; OFF-NEXT:    xch a, c
-; OFF-NEXT:    skc ;#.LBB0_2
+; OFF-NEXT:    mov x, a
+; OFF-NEXT:    mov a, b
+; OFF-NEXT:    cmp a, #-128
+; OFF-NEXT:    bnc $.LBB0_2
 ; OFF-NEXT:  ; %bb.1:
-; OFF-NEXT:    mov a, x
+; OFF-NEXT:    mov a, c
+; OFF-NEXT:    mov x, a
 ; OFF-NEXT:  .LBB0_2:
+; OFF-NEXT:    mov a, x
 ; OFF-NEXT:    ret
   %shl = shl i8 %x, 1
   %xor = xor i8 %shl, 7
@@ -60,15 +61,15 @@ define i8 @or_when_positive(i8 %x, i8 %y) {
 ; OFF-LABEL: or_when_positive:
 ; OFF:         .cfi_startproc
 ; OFF-NEXT:  ; %bb.0:
-; OFF-NEXT:    mov c, a
+; OFF-NEXT:    mov b, a
 ; OFF-NEXT:    mov a, x
 ; OFF-NEXT:    or a, #65
-; OFF-NEXT:    cmp0 c
-; OFF-NEXT:    xch a, c
-; OFF-NEXT:    xor1 cy, a.7
-; OFF-NEXT:    xch a, c
-; OFF-NEXT:    skc ;#.LBB1_2
+; OFF-NEXT:    mov c, a
+; OFF-NEXT:    mov a, b
+; OFF-NEXT:    cmp a, #-128
+; OFF-NEXT:    bnc $.LBB1_2
 ; OFF-NEXT:  ; %bb.1:
+; OFF-NEXT:    mov a, c
 ; OFF-NEXT:    mov x, a
 ; OFF-NEXT:  .LBB1_2:
 ; OFF-NEXT:    mov a, x
@@ -100,10 +101,8 @@ define i8 @add_on_word_sign(i16 %x, i8 %y) {
 ; OFF-NEXT:    add a, #49
 ; OFF-NEXT:    mov c, a
 ; OFF-NEXT:    movw ax, de
-; OFF-NEXT:    cmpw ax, #0
-; OFF-NEXT:    mov a, d
-; OFF-NEXT:    xor1 cy, a.7
-; OFF-NEXT:    bc $.LBB2_2
+; OFF-NEXT:    cmpw ax, #-32768
+; OFF-NEXT:    bnc $.LBB2_2
 ; OFF-NEXT:  ; %bb.1:
 ; OFF-NEXT:    mov a, b
 ; OFF-NEXT:    mov c, a
@@ -130,10 +129,8 @@ define i16 @crc16_step(i16 %x) {
 ; CHECK-NEXT:    xor a, #16
 ; CHECK-NEXT:    mov b, a
 ; CHECK-NEXT:    movw ax, hl
-; CHECK-NEXT:    cmpw ax, #0
-; CHECK-NEXT:    mov a, h
-; CHECK-NEXT:    xor1 cy, a.7
-; CHECK-NEXT:    bc $.LBB3_2
+; CHECK-NEXT:    cmpw ax, #-32768
+; CHECK-NEXT:    bnc $.LBB3_2
 ; CHECK-NEXT:  ; %bb.1:
 ; CHECK-NEXT:    movw ax, de
 ; CHECK-NEXT:    movw bc, ax
@@ -154,10 +151,8 @@ define i16 @crc16_step(i16 %x) {
 ; OFF-NEXT:    xor a, #16
 ; OFF-NEXT:    mov b, a
 ; OFF-NEXT:    movw ax, hl
-; OFF-NEXT:    cmpw ax, #0
-; OFF-NEXT:    mov a, h
-; OFF-NEXT:    xor1 cy, a.7
-; OFF-NEXT:    bc $.LBB3_2
+; OFF-NEXT:    cmpw ax, #-32768
+; OFF-NEXT:    bnc $.LBB3_2
 ; OFF-NEXT:  ; %bb.1:
 ; OFF-NEXT:    movw ax, de
 ; OFF-NEXT:    movw bc, ax
