@@ -59,7 +59,9 @@ build with gcc. Not a test; the lit test exec-bench-corpus.test checks the
 outputs on every core and level.
 
 Measured on RL78_S3 from C (text bytes / cycles, all twelve programs): -Os
-16245 / 2817553, -O2 24145 / 1720532; with the cost model alone (before the
+14846 / 2229119, -O2 20654 / 1522092 (with -flto -Os 14585 / 2225692, -O2
+20338 / 1528702); earlier, -Os 16245 / 2817553 and -O2 24145 / 1720532 with
+the inline shift loops; with the cost model alone (before the
 inline shift loops) -Os 16821 / 3426129, -O2 24816 / 1783897 (before the
 target's cost model: -Os
 18720 / 3680067, -O2 32460 / 3098796); with -flto -Os 16492 / 3420686,
@@ -67,7 +69,8 @@ target's cost model: -Os
 changes nothing (every program is one file whose code is all used).
 
 Measured on RL78_S3 with --ir (text bytes / cycles, all twelve programs):
--Os 20489 / 3731223, -O2 21990 / 3546000. With one machine pass left out of
+-Os 19731 / 2533845, -O2 20567 / 2528060. Taken at -Os 20489 / 3731223 and
+-O2 21990 / 3546000, with one machine pass left out of
 the pipeline: constant propagation and operand swap +754 / +115335 at -Os
 and +1108 / +80226 at -O2; compare-with-zero elimination (both runs) and
 BTCLR selection no change; instruction specialization +123 / +338247 at -Os
