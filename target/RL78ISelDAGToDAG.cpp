@@ -445,10 +445,23 @@ void RL78DAGToDAGISel::Select(SDNode *N) {
     break;
   case ISD::BUILD_PAIR: {
     EVT VT = N->getValueType(0);
+    // The pair takes the class of its bytes' registers: a byte that an
+    // instruction defines in A alone would make it AX alone, which the
+    // allocator cannot always give it. The bytes go through copies of the
+    // class of every byte register, which the coalescer removes.
+    auto AnyByte = [&](SDValue Byte) {
+      return SDValue(
+          CurDAG->getMachineNode(
+              TargetOpcode::COPY_TO_REGCLASS, DL, Byte.getValueType(), Byte,
+              CurDAG->getTargetConstant(RL78::RL78RegRegClassID, DL,
+                                        MVT::i32)),
+          0);
+    };
     SDValue Ops[] = {
         CurDAG->getTargetConstant(RL78::RL78RPRegsRegClassID, DL, MVT::i32),
-        N->getOperand(0), CurDAG->getTargetConstant(RL78::sub_lo, DL, MVT::i32),
-        N->getOperand(1),
+        AnyByte(N->getOperand(0)),
+        CurDAG->getTargetConstant(RL78::sub_lo, DL, MVT::i32),
+        AnyByte(N->getOperand(1)),
         CurDAG->getTargetConstant(RL78::sub_hi, DL, MVT::i32)};
     CurDAG->SelectNodeTo(N, TargetOpcode::REG_SEQUENCE, VT, Ops);
     return;
