@@ -59,8 +59,8 @@ build with gcc. Not a test; the lit test exec-bench-corpus.test checks the
 outputs on every core and level.
 
 Measured on RL78_S3 from C (text bytes / cycles, all twelve programs): -Os
-14840 / 2228200, -O2 20645 / 1521164 (with -flto -Os 14585 / 2225692, -O2
-20338 / 1528702); earlier, -Os 16245 / 2817553 and -O2 24145 / 1720532 with
+14840 / 2228200, -O2 20645 / 1521164 (with -flto -Os 14579 / 2224773, -O2
+20329 / 1527774); earlier, -Os 16245 / 2817553 and -O2 24145 / 1720532 with
 the inline shift loops; with the cost model alone (before the
 inline shift loops) -Os 16821 / 3426129, -O2 24816 / 1783897 (before the
 target's cost model: -Os
