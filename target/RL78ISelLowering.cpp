@@ -24,6 +24,8 @@
 #include "llvm/CodeGen/SelectionDAG.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/GlobalVariable.h"
+#include "llvm/IR/InstIterator.h"
+#include "llvm/IR/Instructions.h"
 #include "llvm/MC/MCExpr.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/ErrorHandling.h"
@@ -1264,6 +1266,24 @@ void RL78TargetLowering::ReplaceNodeResults(SDNode *N,
     if (N->getValueType(0) != MVT::i32)
       return;
     SDValue L = N->getOperand(0), R = N->getOperand(1);
+    // DIVWU takes the divisor in HL:DE and leaves the remainder there. Where
+    // HL holds the frame pointer (a function with stack objects of variable
+    // size), the register allocator may still reload a value through it
+    // before it is restored: such functions call the runtime instead.
+    const Function &F = DAG.getMachineFunction().getFunction();
+    if (any_of(instructions(F), [](const Instruction &I) {
+          const auto *AI = dyn_cast<AllocaInst>(&I);
+          return AI && !AI->isStaticAlloca();
+        })) {
+      MakeLibCallOptions Options;
+      Results.push_back(
+          makeLibCall(DAG, RTLIB::UDIV_I32, MVT::i32, {L, R}, Options, DL)
+              .first);
+      Results.push_back(
+          makeLibCall(DAG, RTLIB::UREM_I32, MVT::i32, {L, R}, Options, DL)
+              .first);
+      return;
+    }
     SDVTList VTs = DAG.getVTList(MVT::i16, MVT::i16, MVT::i16, MVT::i16);
     SDValue Div = DAG.getNode(RL78ISD::DIVWU, DL, VTs, Half(L, 0), Half(L, 1),
                               Half(R, 0), Half(R, 1));
